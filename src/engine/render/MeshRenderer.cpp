@@ -1,0 +1,23 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/DrawQueue.h"
+
+namespace Engine {
+
+MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr look) : mesh(std::move(shape)) {
+    material = std::move(look);
+}
+
+void MeshRenderer::Submit(DrawQueue& queue) const {
+    if (!mesh) return;
+    const SceneObject& object = Object();
+    if (facesCamera) {
+        const Mat4 facing = Compose(object.Position(), queue.Viewer().rotation, object.Scale());
+        queue.AddMesh(*mesh, facing, {.casts = false, .receives = false});
+    } else {
+        queue.AddMesh(*mesh, object.Matrix(), {.casts = castsShadow, .receives = receivesShadow});
+    }
+}
+
+}  // namespace Engine

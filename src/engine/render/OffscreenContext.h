@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+
+/// An OpenGL ES 3.0 context that needs no display, current from its construction to its destruction.
+/// For runs without a window. Throws `std::runtime_error` when there is no driver.
+class OffscreenContext {
+public:
+    OffscreenContext();
+    ~OffscreenContext();
+
+private:
+    struct Handles;
+
+    std::unique_ptr<Handles> _handles;
+};
+
+}  // namespace Engine
