@@ -31,7 +31,7 @@ struct DeviceInfo {
     /// This machine's, with the identifier kept in `dataFolder`.
     static DeviceInfo Detect(const std::string& dataFolder);
 
-    /// Answers among a later frame's service callbacks, unless `owner` has gone by then.
+    /// Answers among the next service callbacks, unless `owner` has gone by then.
     static void RequestAdvertisingId(const Tracked& owner, std::function<void(const std::string& id)> answer);
 };
 

@@ -27,6 +27,9 @@ struct WebRequest {
 
 using WebRequestPtr = std::shared_ptr<const WebRequest>;
 
+/// Whether `url` starts with "http://" or "https://", in either case.
+bool IsWebAddress(std::string_view url);
+
 /// Makes a value safe to put in a query: all but letters, digits and "-._~" becomes %XX.
 std::string PercentEncode(std::string_view value);
 
