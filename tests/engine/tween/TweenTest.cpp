@@ -102,8 +102,8 @@ TEST_F(TweenTest, JumpsArcAndTurnsFaceTheirPointInWorldSpace) {
     other.SetLocalRotation(Euler(0, 90, 0));
     other.SetLocalScale(2);
     object.SetParent(&other);
-    Tweens::Jump(object, {4, 0, 0}, 2, 1, 1).Eased(Ease::Linear);
     Tweens::LookAt(object, {-5, 0, 0}, 1);
+    Tweens::Jump(object, {4, 0, 0}, 2, 1, 1).Eased(Ease::Linear);
     RunFor(0.5f);
     EXPECT_TRUE(IsNear(object.Position(), {2, 2, 0}));
     RunFor(0.5f);
