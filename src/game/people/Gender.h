@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvane {
+
+enum class Gender { Boy, Girl };
+
+}  // namespace Orvane
