@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+/// Connects the running world, which is silent otherwise, to one sound device. Sound stands still while the
+/// world is paused.
+namespace Engine::Audio {
+
+/// Plays through the system's speakers. Without any, it logs one warning and the world stays silent.
+void OpenSpeakers();
+
+inline constexpr int LoopbackRate = 44100;
+
+/// Plays into memory instead, and only as far as `RenderLoopback` asks.
+void OpenLoopback();
+
+/// The next samples that the loopback device plays, left and right in turn.
+void RenderLoopback(std::span<float> stereo);
+
+}  // namespace Engine::Audio

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/math/Vector.h"
+
+struct ALCdevice;
+struct ALCcontext;
+
+namespace Engine {
+
+struct ChannelSettings {
+    float gain;
+    float pitch;
+    Vec3 direction;  ///< Where the sound comes from, in the listener's space.
+    bool loop;
+    bool paused;
+};
+
+/// An OpenAL device and a pool of channels that play one clip each. One exists at a time.
+class AudioDevice {
+public:
+    enum class Channel : std::size_t {};
+
+    /// Both give null when the device cannot be had.
+    static std::unique_ptr<AudioDevice> OpenSpeakers();
+    static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate);
+
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    /// A channel loaded with the clip, which the first `Apply` starts; none when all are busy.
+    std::optional<Channel> Take(const AudioClipPtr& clip);
+    void Apply(Channel channel, const ChannelSettings& settings);
+
+    /// Both give the channel back: one at once, the other when its clip has played out.
+    void Stop(Channel channel);
+    void LetFinish(Channel channel);
+
+    /// For a loopback device: mixes its next samples, left and right in turn.
+    void Render(std::span<float> stereo);
+
+private:
+    struct Slot {
+        unsigned source;
+        bool taken;
+    };
+
+    AudioDevice(ALCdevice* device, ALCcontext* context);
+    static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const int* attributes);
+
+    Slot& SlotOf(Channel channel) { return _slots[static_cast<std::size_t>(channel)]; }
+    unsigned BufferOf(const AudioClipPtr& clip);
+
+    ALCdevice* _device;
+    ALCcontext* _context;
+    std::vector<Slot> _slots;
+    std::unordered_map<AudioClipPtr, unsigned> _buffers;
+};
+
+}  // namespace Engine
