@@ -3,9 +3,15 @@
 #include <stdexcept>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace Engine::Audio {
+
+void AddClipLoader() {
+    Resources::AddLoader<AudioClip>(".wav", &OpenWavFile);
+}
 
 void OpenSpeakers() {
     Mixer& mixer = Mixer::Current();

@@ -2,9 +2,12 @@
 
 #include <span>
 
-/// Connects the running world, which is silent otherwise, to one sound device. Sound stands still while the
-/// world is paused.
+/// Sets the running world up for sound. It is silent until it is given a device, and can be given only one.
+/// Sound stands still while the world is paused.
 namespace Engine::Audio {
+
+/// Lets `Resources` load .wav files as `AudioClip`s.
+void AddClipLoader();
 
 /// Plays through the system's speakers. Without any, it logs one warning and the world stays silent.
 void OpenSpeakers();

@@ -20,8 +20,23 @@ ALint StateOf(ALuint source) {
 
 }  // namespace
 
+struct AudioDevice::Connection {
+    ALCdevice* device;
+    ALCcontext* context;
+
+    Connection(ALCdevice* opened, const ALCint* attributes)
+        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    ~Connection() {
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+};
+
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Open(alcOpenDevice(nullptr), nullptr);
+    return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), nullptr));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
@@ -32,22 +47,17 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
                                  ALC_FREQUENCY,
                                  sampleRate,
                                  0};
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    return Over(std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, const int* attributes) {
-    if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (!context) {
-        alcCloseDevice(device);
-        return nullptr;
-    }
-    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context));
+std::unique_ptr<AudioDevice> AudioDevice::Over(std::unique_ptr<Connection> connection) {
+    if (!connection->context) return nullptr;
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(connection)));
 }
 
-AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context)
-    : _device(device), _context(context), _slots(ChannelCount) {
-    alcMakeContextCurrent(_context);
+AudioDevice::AudioDevice(std::unique_ptr<Connection> connection)
+    : _connection(std::move(connection)), _slots(ChannelCount) {
+    alcMakeContextCurrent(_connection->context);
     // The sources work out their own roll-off; OpenAL only pans.
     alDistanceModel(AL_NONE);
     for (Slot& slot : _slots) alGenSources(1, &slot.source);
@@ -57,8 +67,6 @@ AudioDevice::~AudioDevice() {
     for (const Slot& slot : _slots) alDeleteSources(1, &slot.source);
     for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(_context);
-    alcCloseDevice(_device);
 }
 
 std::optional<AudioDevice::Channel> AudioDevice::Take(const AudioClipPtr& clip) {
@@ -98,7 +106,7 @@ void AudioDevice::LetFinish(Channel channel) {
 }
 
 void AudioDevice::Render(std::span<float> stereo) {
-    alcRenderSamplesSOFT(_device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+    alcRenderSamplesSOFT(_connection->device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
 }
 
 unsigned AudioDevice::BufferOf(const AudioClipPtr& clip) {

@@ -9,9 +9,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Vector.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace Engine {
 
 struct ChannelSettings {
@@ -47,19 +44,20 @@ public:
     void Render(std::span<float> stereo);
 
 private:
+    struct Connection;
+
     struct Slot {
         unsigned source;
         bool taken;
     };
 
-    AudioDevice(ALCdevice* device, ALCcontext* context);
-    static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const int* attributes);
+    explicit AudioDevice(std::unique_ptr<Connection> connection);
+    static std::unique_ptr<AudioDevice> Over(std::unique_ptr<Connection> connection);
 
     Slot& SlotOf(Channel channel) { return _slots[static_cast<std::size_t>(channel)]; }
     unsigned BufferOf(const AudioClipPtr& clip);
 
-    ALCdevice* _device;
-    ALCcontext* _context;
+    std::unique_ptr<Connection> _connection;
     std::vector<Slot> _slots;
     std::unordered_map<AudioClipPtr, unsigned> _buffers;
 };
