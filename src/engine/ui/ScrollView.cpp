@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Scalar.h"
 #include "engine/ui/Placement.h"
 
 namespace Engine {
