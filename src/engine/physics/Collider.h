@@ -23,7 +23,7 @@ public:
 
     Volume WorldVolume() const;
 
-    /// One half of `Physics::IgnoreCollision`; either half is enough.
+    /// Behind `Physics::IgnoreCollision`: it is enough that one of a pair ignores the other.
     void Ignore(const Collider& other);
     bool Ignores(const Collider& other) const;
 

@@ -13,6 +13,8 @@ struct Volume {
     Vec3 halfCore{0};
     float radius = 0;
 
+    bool operator==(const Volume&) const = default;
+
     /// 0 for a point inside.
     float DistanceTo(Vec3 point) const {
         const Vec3 local = glm::conjugate(rotation) * (point - center);
