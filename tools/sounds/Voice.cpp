@@ -16,6 +16,11 @@ constexpr float TailSeconds = 0.08f;
 constexpr float JitterSemitones = 9;
 constexpr float JitterHertz = 22;
 constexpr float BreathHertz = 2500;
+
+// A row of only five formants is muffled; this lifts the band that carries on a small speaker.
+constexpr float PresenceHertz = 3200;
+constexpr float PresenceGain = 2.5f;
+
 constexpr float EvenOutSeconds = 0.008f;
 
 /// What the speaker aims at during one control step.
@@ -46,7 +51,8 @@ void AddSyllable(std::vector<Pose>& script, const Syllable& syllable) {
     for (const Phoneme& phoneme : syllable.phonemes) {
         const float seconds = phoneme.IsVowel() ? (syllable.seconds - consonantShare) / vowels
                                                 : phoneme.seconds * consonantShare / consonantSeconds;
-        Hold(script, seconds, {phoneme.formants[0] > 0 ? phoneme.formants : mouth, 0, phoneme.level, phoneme.breath});
+        Hold(script, seconds,
+             {phoneme.formants[0] > 0 ? phoneme.formants : mouth, 0, phoneme.level, phoneme.breath});
     }
     for (std::size_t i = first; i < script.size(); ++i) {
         const float progress = static_cast<float>(i - first) / static_cast<float>(script.size() - first);
@@ -79,7 +85,8 @@ std::vector<Pose> Perform(const std::vector<Syllable>& syllables) {
     Pose now = poses.front();
     now.level = 0;
     for (Pose& pose : poses) {
-        for (std::size_t i = 0; i < now.formants.size(); ++i) Follow(now.formants[i], pose.formants[i], MouthSeconds);
+        for (std::size_t i = 0; i < now.formants.size(); ++i)
+            Follow(now.formants[i], pose.formants[i], MouthSeconds);
         Follow(now.semitones, pose.semitones, PitchSeconds);
         Follow(now.level, pose.level, LevelSeconds);
         Follow(now.breath, pose.breath, LevelSeconds);
@@ -112,7 +119,7 @@ public:
         const float rattle = 1 + _layer.growl * _rattle.Next(_hertz * 0.47f);
         float sample = std::lerp(_buzz.Next(_hertz) * rattle, 2 * _hiss(_noise.Next(0)), _breath);
         for (Filter& formant : _formants) sample = formant(sample);
-        return sample;
+        return sample + PresenceGain * _presence(sample);
     }
 
 private:
@@ -122,6 +129,7 @@ private:
     Oscillator _noise;
     Filter _hiss{Filter::Pass::Low, BreathHertz};
     Filter _jitter{Filter::Pass::Low, JitterHertz};
+    Filter _presence{Filter::Pass::Band, PresenceHertz, 1};
     std::array<Filter, Bandwidths.size()> _formants;
     float _hertz = 0;
     float _breath = 0;
@@ -131,7 +139,9 @@ private:
 void EvenOut(Signal& signal) {
     Signal power(signal.size());
     float mean = 0;
-    const auto smooth = [&mean](float value) { return mean += (value - mean) * SampleSeconds / EvenOutSeconds; };
+    const auto smooth = [&mean](float value) {
+        return mean += (value - mean) * SampleSeconds / EvenOutSeconds;
+    };
     for (std::size_t i = 0; i < signal.size(); ++i) power[i] = smooth(signal[i] * signal[i]);
     for (std::size_t i = signal.size(); i-- > 0;) signal[i] /= std::sqrt(smooth(power[i]) + 1e-9f);
 }
