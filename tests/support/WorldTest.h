@@ -9,6 +9,9 @@ namespace Testing {
 
 inline constexpr float FrameSeconds = 1.0f / 60;
 
+int FramesIn(float realSeconds);
+void ExpectNoErrors(const LogCapture& log);
+
 /// An empty world. A test that expects an error takes it out of `log.errors`; any left over fails it.
 class WorldTest : public testing::Test {
 protected:
