@@ -6,11 +6,33 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
 
 constexpr int ChannelCount = 64;
+
+/// Discards what is written to stderr for as long as it exists.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+
+    ~MutedStderr() {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    int _original = dup(STDERR_FILENO);
+};
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -36,6 +58,8 @@ struct AudioDevice::Connection {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    // Without a sound card, ALSA and OpenAL print a page of complaints that mean nothing to a player.
+    const MutedStderr muted;
     return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), nullptr));
 }
 

@@ -1,7 +1,7 @@
-#include "engine/audio/Audio.h"
-
 #include <cmath>
+#include <cstdlib>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -81,6 +81,23 @@ TEST_P(PlaybackTest, ALoopGoesOnUntilItsClipIsClearedOrItsObjectDeactivated) {
     source.Play();
     source.Object().SetActive(true);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+[[noreturn]] void PlayWithoutASoundCard() {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    World world;
+    Audio::OpenSpeakers();
+    AudioSource& source = world.AddRoot("Source").Add<AudioSource>();
+    source.PlayOneShot(Beep(1));
+    world.Step(FrameSeconds);
+    std::_Exit(source.IsPlaying() ? 0 : 1);
+}
+
+// In a process of its own, since OpenAL reads its environment only once.
+TEST(SpeakersDeathTest, WithoutADeviceOneLineIsPrintedAndPlayGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(PlayWithoutASoundCard(), testing::ExitedWithCode(0), "^[^\n]*no sound device[^\n]*\n$");
 }
 
 class HearingTest : public SourceTest {
