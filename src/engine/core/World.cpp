@@ -94,6 +94,19 @@ SceneObject& World::AddRoot(std::string name) {
     return _stage->AddChild(std::move(name));
 }
 
+void World::Preview(const Template& source, const std::function<void(const SceneObject&)>& look) {
+    const RandomSource randomBefore = random;
+    const int lastIdBefore = _lastInstanceId;
+    SceneObject* copy = nullptr;
+    Guarded([&] {
+        copy = &Build(source);
+        look(*copy);
+    });
+    delete copy;
+    random = randomBefore;
+    _lastInstanceId = lastIdBefore;
+}
+
 std::vector<SceneObject*> World::SceneRoots() const {
     std::vector<SceneObject*> roots = _stage->Children();
     std::erase_if(roots, [](const SceneObject* root) { return root->IsPersistent() || root->IsDoomed(); });

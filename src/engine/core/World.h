@@ -53,6 +53,10 @@ public:
     /// A new, active, empty root.
     SceneObject& AddRoot(std::string name);
 
+    /// Builds a copy that never wakes, shows it to `look` and discards it. The run goes on as if it had not
+    /// been built: it uses up no instance id and no random draw.
+    void Preview(const Template& source, const std::function<void(const SceneObject&)>& look);
+
     /// The scene's roots in order, without the persistent objects.
     std::vector<SceneObject*> SceneRoots() const;
 
