@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr float FootingReach = 2;
-constexpr float DestinationReach = 1000;
+constexpr float DestinationReach = 200;
 constexpr float ReplanSeconds = 0.25f;
 constexpr float CornerReach = 0.15f;
 
@@ -21,9 +21,11 @@ constexpr float ArrivalTolerance = 0.01f;
 
 /// Another agent is noticed from this many times the room that the two need.
 constexpr float NoticeRange = 2;
+constexpr float DeadAhead = 0.01f;
 
 /// The largest sideways share of a heading. However hard it dodges, a walker still gains on its goal.
 constexpr float WidestSidestep = 1.2f;
+constexpr float SidestepGain = 2.4f;
 
 /// A sidestep dies away over this last stretch before a corner or the goal, which would else be circled.
 constexpr float SidestepFade = 1;
@@ -113,8 +115,10 @@ void NavAgent::Walk(std::span<NavAgent* const> crowd, float seconds) {
 
 // Repeated on the way, since sidesteps and wide turns lead off the planned line.
 void NavAgent::Plan() {
-    const auto goal = _mesh->Nearest(*_destination, DestinationReach);
-    _mesh->FindPath(*_footing, goal.value_or(*_footing), _route);
+    if (!_mesh->Contains(*_destination)) {
+        _destination = _mesh->Nearest(*_destination, DestinationReach).value_or(*_footing);
+    }
+    _mesh->FindPath(*_footing, *_destination, _route);
     _secondsToReplan = ReplanSeconds;
 }
 
@@ -145,10 +149,11 @@ Vec3 NavAgent::Heading(std::span<NavAgent* const> crowd) const {
 
         // Dead ahead counts as on the left, so that two who meet head-on both keep right.
         const float urgency = Clamp01(NoticeRange - distance / room) * (1 - std::abs(across) / room);
-        sidestep += across > ArrivalTolerance ? -urgency : urgency;
+        sidestep += across > DeadAhead ? -urgency : urgency;
     }
     const float fade = Clamp01(glm::length(toCorner) / SidestepFade);
-    return Normalized(forward + right * (std::clamp(2 * sidestep, -1.0f, 1.0f) * WidestSidestep * fade));
+    const float share = std::clamp(sidestep * SidestepGain, -WidestSidestep, WidestSidestep);
+    return Normalized(forward + right * share * fade);
 }
 
 void NavAgent::Turn(float seconds) {

@@ -121,6 +121,7 @@ void BakeNavMesh(const NavLayout& layout, dtNavMesh& mesh) {
     tile.walkableClimb = HalfThickness;
     tile.cs = CellSize;
     tile.ch = CellHeight;
+    tile.buildBvTree = true;
 
     unsigned char* data = nullptr;
     int size = 0;

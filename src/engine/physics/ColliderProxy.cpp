@@ -69,10 +69,11 @@ void ColliderProxy::BeforeStep(int& lastStamp) {
         _shape.Resize(_volume);
         _object.setCollisionShape(&_shape.Get());
     }
-    _object.setCenterOfMassTransform(PoseOf(_volume));
+    const bool changed = _volume != before || role != _filter.role || role == Role::Dynamic;
+    if (changed) _object.setCenterOfMassTransform(PoseOf(_volume));
     Refile({role, _collider->isTrigger, LayerMask::Only(object.layer).bits, _collider->collidesWith.bits,
             _shape.Get().getShapeType()});
-    if (_volume != before) _world.updateSingleAabb(&_object);
+    if (changed) _world.updateSingleAabb(&_object);
     if (role == Role::Dynamic) Load(*_body);
 }
 
