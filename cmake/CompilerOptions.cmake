@@ -11,5 +11,5 @@ if(MOODSHOT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 
   add_library(sanitizer_hooks OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerHooks.cpp)
-  link_libraries(sanitizer_hooks $<TARGET_OBJECTS:sanitizer_hooks>)
+  link_libraries($<TARGET_OBJECTS:sanitizer_hooks>)
 endif()
