@@ -36,6 +36,8 @@ public:
         Bounds bounds{};  ///< Before `toWorld`.
         int firstIndex = 0;
         int indexCount = 0;
+
+        bool IsOpaque() const { return material->blend == Blend::Opaque && material->color.a >= 1; }
     };
 
     const Viewpoint& Viewer() const { return _viewer; }

@@ -8,7 +8,8 @@ namespace Engine {
 /// For runs without a window. Throws `std::runtime_error` when there is no driver.
 class OffscreenContext {
 public:
-    OffscreenContext();
+    /// The size of its own framebuffer, which only `FramePainter::DrawToWindow` uses.
+    explicit OffscreenContext(int width = 1, int height = 1);
     ~OffscreenContext();
 
 private:

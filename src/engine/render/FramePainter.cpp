@@ -1,0 +1,84 @@
+#include "engine/render/FramePainter.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/OverlayPass.h"
+#include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/ShadowPass.h"
+#include "engine/render/gl/Studio.h"
+
+namespace Engine {
+namespace {
+
+void Gather(DrawQueue& queue, const Camera* camera) {
+    queue.Begin(camera ? camera->CurrentViewpoint() : Viewpoint{});
+    if (!camera) return;
+    for (const Renderer* renderer : RenderScene::Current().renderers) {
+        if (camera->layers.Contains(renderer->Object().layer)) Guarded([&] { queue.Collect(*renderer); });
+    }
+}
+
+}  // namespace
+
+struct FramePainter::Passes {
+    int samples;
+    Gl::Device device;
+    Gl::ShadowPass shadows{device};
+    Gl::ScenePass scene{device};
+    Gl::OverlayPass overlay{device};
+    Gl::Studio studio{device};
+    std::optional<Gl::RenderTarget> screen;
+    DrawQueue mainQueue;
+    DrawQueue sideQueue;
+    Environment defaultEnvironment;
+
+    explicit Passes(int sampleCount) : samples(sampleCount) {}
+
+    /// Everything but the overlay, which is left prepared.
+    Gl::RenderTarget& DrawCameras();
+};
+
+Gl::RenderTarget& FramePainter::Passes::DrawCameras() {
+    RenderScene& content = RenderScene::Current();
+    content.studio = studio;
+    overlay.Prepare();
+    device.assets.DropOrphans();
+
+    // What the main camera sees casts the shadows for all.
+    const Environment& environment =
+        content.environments.empty() ? defaultEnvironment : *content.environments.back();
+    Gather(mainQueue, Camera::Main());
+    shadows.Draw(mainQueue, environment.lighting.toSun, environment.shadows);
+
+    for (const Camera* camera : content.cameras) {
+        if (!camera->target) continue;
+        Gather(sideQueue, camera);
+        scene.Draw(sideQueue, {environment.lighting, &environment.sky, &shadows, camera->target.get()},
+                   device.assets.TargetOf(*camera->target, samples));
+    }
+
+    const glm::ivec2 size = glm::max(Screen::Size(), 1.0f);
+    if (!screen || !screen->HasSize(size.x, size.y)) screen.emplace(size.x, size.y, samples);
+    scene.Draw(mainQueue, {environment.lighting, &environment.sky, &shadows}, *screen);
+    return *screen;
+}
+
+FramePainter::FramePainter(int samples) : _passes(std::make_unique<Passes>(samples)) {}
+
+FramePainter::~FramePainter() = default;
+
+void FramePainter::DrawToWindow() {
+    _passes->DrawCameras().CopyToWindow();
+    _passes->overlay.Draw(Screen::Size());
+}
+
+Bitmap FramePainter::DrawToBitmap() {
+    const Gl::RenderTarget& screen = _passes->DrawCameras();
+    _passes->overlay.Draw(Screen::Size());
+    return screen.Read();
+}
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/render/gl/DeviceAssets.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// The copy of an asset; a blank one if it is new, or has the address of one that is gone.
+template <class Asset, class Copy>
+Copy& CopyOf(std::unordered_map<const Asset*, Copy>& copies, const Asset& asset) {
+    if (const auto found = copies.find(&asset); found != copies.end()) {
+        if (found->second.original) return found->second;
+        copies.erase(found);
+    }
+    Copy& copy = copies[&asset];
+    copy.original = asset;
+    return copy;
+}
+
+/// Bottom row first, and premultiplied so that filtering draws no dark fringe round a shape.
+Bitmap ForDevice(const Bitmap& source) {
+    Bitmap converted(source.width, source.height);
+    for (int row = 0; row < source.height; ++row) {
+        for (int x = 0; x < source.width; ++x) {
+            const Pixel pixel = source.At(x, source.height - 1 - row);
+            const auto scaled = [&](int level) {
+                return static_cast<std::uint8_t>((level * pixel.a + 127) / 255);
+            };
+            converted.At(x, row) = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
+    }
+    return converted;
+}
+
+}  // namespace
+
+void DeviceAssets::Draw(const Mesh& mesh, const Frustum& view) {
+    MeshCopy& copy = CopyOf(_meshes, mesh);
+    if (copy.patches.empty()) {
+        MeshPatches regrouped(mesh);
+        copy.buffer.Upload(mesh.Vertices(), regrouped.indices, GL_STATIC_DRAW);
+        copy.patches = std::move(regrouped.patches);
+    }
+
+    int first = 0;
+    int count = 0;
+    for (const MeshPatches::Patch& patch : copy.patches) {
+        if (view.MayShow(patch.bounds)) {
+            count += patch.indexCount;
+        } else {
+            copy.buffer.Draw(first, count);
+            first = patch.firstIndex + patch.indexCount;
+            count = 0;
+        }
+    }
+    copy.buffer.Draw(first, count);
+}
+
+void DeviceAssets::Prepare(const Texture& texture) {
+    TextureCopy& copy = CopyOf(_textures, texture);
+    if (copy.target || copy.version == texture.Version()) return;
+    copy.version = texture.Version();
+
+    Bitmap pixels;
+    Guarded([&] { pixels = ForDevice(texture.Pixels()); });
+    if (pixels.pixels.empty()) pixels = Bitmap(1, 1);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(GL_LINEAR_MIPMAP_NEAREST, texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void DeviceAssets::Bind(const Texture& texture) const {
+    const TextureCopy& copy = _textures.at(&texture);
+    glBindTexture(GL_TEXTURE_2D, copy.target ? copy.target->Picture() : copy.name);
+}
+
+RenderTarget& DeviceAssets::TargetOf(const Texture& texture, int samples) {
+    TextureCopy& copy = CopyOf(_textures, texture);
+    if (!copy.target) copy.target.emplace(texture.Width(), texture.Height(), samples);
+    return *copy.target;
+}
+
+void DeviceAssets::DropOrphans() {
+    const auto isOrphan = [](const auto& entry) { return !entry.second.original; };
+    std::erase_if(_meshes, isOrphan);
+    std::erase_if(_textures, isOrphan);
+}
+
+}  // namespace Engine::Gl
