@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/FramePacer.h"
+#include "content/sdk/Sdk.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DeviceInfo.h"
@@ -32,6 +33,7 @@ Application::Application(const Options& options) : _samples(options.samples), _w
                           .version = BuildInfo::Version(),
                           .isTestBuild = options.isTestBuild};
     LoadAssets();
+    const Content::SdkConfiguration configuration = Content::LoadSdkConfiguration(options.configFile);
 
     if (options.windowed) {
         _window = std::make_unique<Window>(BuildInfo::Title, options.size);
@@ -43,6 +45,7 @@ Application::Application(const Options& options) : _samples(options.samples), _w
 
     Prefs::Open(options.dataDir);
     DeviceInfo::Current() = DeviceInfo::Detect(options.dataDir);
+    Content::InstallSdk(configuration, options.dataDir + "/services.jsonl");
     if (options.beforeStart) options.beforeStart();
 
     _world.LoadScene([](SceneObject&) {});

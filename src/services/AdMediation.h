@@ -65,8 +65,8 @@ public:
 
     /// For the two full-screen formats. Showing an ad uses it up.
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
-    virtual bool IsReady(const std::string& adUnitId) const = 0;
-    virtual void Show(const std::string& adUnitId) = 0;
+    virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
+    virtual void Show(AdFormat format, const std::string& adUnitId) = 0;
 
     /// A banner loads and reloads by itself. It may be shown or hidden before it is created.
     virtual void CreateBanner(const std::string& adUnitId, BannerPosition position) = 0;

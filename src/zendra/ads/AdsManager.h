@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "services/AdMediation.h"
 #include "services/Analytics.h"
@@ -17,6 +18,7 @@ class Image;
 namespace Orvane::Zendra {
 
 struct AdData;
+struct SessionData;
 
 /// Runs the interstitial, rewarded and banner ads and reports their revenue.
 /// The game is frozen and the music paused while a full-screen ad shows.
@@ -120,7 +122,7 @@ private:
     void CreateBanner();
     void ApplyBannerColor();
 
-    void ReportRevenue(Services::AdEvents& events, Services::AdFormat format);
+    void ReportRevenue(Services::AdEvents& events, std::vector<AdData> SessionData::*records);
 
     std::function<void(bool)> aRewarded;
     Action aInterstitial;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/WallClock.h"
 #include "zendra/analytics/AppData.h"
 #include "zendra/core/BaseManager.h"
 
@@ -86,8 +87,8 @@ private:
     double _fpsAdsTime = 0;
     int _fpsAdsNb = 0;
 
-    /// Seconds since the Unix epoch; only while paused.
-    std::optional<double> pauseTime;
+    /// Only while paused.
+    std::optional<WallClock::Instant> pauseTime;
 };
 
 }  // namespace Orvane::Zendra

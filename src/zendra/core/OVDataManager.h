@@ -17,11 +17,11 @@ public:
 
     int GetPlayerLaunchCount() const;
     void SetPlayerLaunchCount(int amount);
-    void IncrementPlayerLaunchCount() { SetPlayerLaunchCount(GetPlayerLaunchCount() + 1); }
+    void IncrementPlayerLaunchCount();
 
     int GetPlayerGameCount() const;
     void SetPlayerGameCount(int amount);
-    void IncrementPlayerGameCount() { SetPlayerGameCount(GetPlayerGameCount() + 1); }
+    void IncrementPlayerGameCount();
 
     // The player's switches, all on until changed.
     bool GetVibration() const;

@@ -21,7 +21,7 @@ public:
     Event<> onChange;
 
     /// The key itself when its translation is missing or empty. `debugObject` is named in the log then.
-    std::string GetString(const std::string& key, Ref<SceneObject> debugObject = {}) const;
+    std::string GetString(const std::string& key, const Ref<SceneObject>& debugObject = {}) const;
 
     void SetLanguage(const std::string& lang);
 

@@ -21,7 +21,7 @@ public:
 
     /// The key itself when there is no translation; that is an error if the language has any.
     std::string GetString(const std::string& key, const std::string& lang,
-                          Ref<SceneObject> debugObject) const;
+                          const Ref<SceneObject>& debugObject) const;
 
     /// The language's flag, or null.
     SpritePtr GetSprite(const std::string& lang) const;

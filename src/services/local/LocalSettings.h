@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/AdMediation.h"
+#include "services/Attribution.h"
+
+namespace Services {
+
+/// How the local back-ends behave: the configuration's "services". Each value is read when it matters, so
+/// a change during a run takes effect.
+struct LocalSettings {
+    std::string country = "US";
+    ConsentGeography consentRegion = ConsentGeography::Unknown;
+    double revenuePerImpression = 0;  ///< US dollars.
+
+    bool neverReady = false;  ///< The mediation never reports that it is ready.
+    bool failToLoad = false;
+    bool failToDisplay = false;
+    bool failBids = false;
+    bool failSocial = false;  ///< The social platform's initialisation completes without success.
+
+    /// What attribution says of the install.
+    DeeplinkData deeplink;
+};
+
+}  // namespace Services
