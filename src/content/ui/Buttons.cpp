@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 /// How far above its rectangle's middle a slab's face is centred, for the lip and the shadow below it.
-constexpr float FaceLift = 16;
+constexpr float FaceLift = 13;
 constexpr Color DisabledTint{0.68f, 0.68f, 0.76f, 1};
 
 template <class T>
@@ -42,7 +42,7 @@ Button& AddTextButton(SceneObject& parent, std::string name, const Box& box, con
     const float margin = height * 0.22f;
     const float iconSide = icon ? height * 0.56f : 0;
     if (icon) AddPicture(object, "Icon", At(Anchor::Left, {margin + iconSide / 2, FaceLift}, iconSide), icon);
-    const float edge = height * 0.08f;
+    const float edge = height * 0.13f;
     AddLabel(object, "Label", Inset(margin + iconSide, edge + 2 * FaceLift, margin, edge), std::move(text),
              height * 0.4f);
     return button;

@@ -31,7 +31,7 @@ Dialog AddDialog(SceneObject& parent, std::string name, Vec2 size, std::string t
     SceneObject& card = AddCard(root, "Card", At(Anchor::Center, Vec2(0), size));
     SceneObject& body = AddRect(card, "Body", Inset(70, 110, 70, 150));
     SceneObject& plate = AddImage(card, "Plate", Row(Anchor::Top, -10, 220, 160), SlabSprite(tone)).Object();
-    Text& label = AddLabel(plate, "Title", Inset(50, 52, 50, 20), std::move(title), FontSize::Title);
+    Text& label = AddLabel(plate, "Title", Inset(50, 48, 50, 22), std::move(title), FontSize::Title);
     card.Add<PopIn>();
     return {root, card, body, label};
 }

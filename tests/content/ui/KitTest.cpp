@@ -29,14 +29,15 @@ TEST_F(KitTest, ADialogCoversWhatIsBehindAndCanBeClosedInAnyWindow) {
         AddTextButton(screen, "Play", At(Anchor::Thumb, {0, 0}, MainButtonSize), Tones::Green, "Play");
     const Dialog dialog = AddDialog(screen, "Dialog", {1100, 2200}, "Title");
     const Button& close = AddCloseButton(dialog);
-    RunFor(0.5f);
-    EXPECT_TRUE(Testing::IsNear(dialog.card.LocalScale(), UnitScale));
 
     for (const Vec2 size : {Vec2(540, 1170), Vec2(200, 200), Vec2(1920, 1080), Vec2(200, 1000)}) {
         world.screenSize = size;
+        dialog.root.SetActive(true);
+        RunFor(0.5f);
+        EXPECT_TRUE(Testing::IsNear(dialog.card.LocalScale(), UnitScale));
+
         const Vec2 thumb = size * Anchor::Thumb;
         const Vec2 corner = close.Object().Get<RectTransform>().ScreenPosition();
-        dialog.root.SetActive(true);
         EXPECT_TRUE((Rect{{0, 0}, size}.Contains(corner)));
         EXPECT_EQ(HitTest(corner).button, &close);
         EXPECT_FALSE(HitTest(thumb).button);
