@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Hierarchy.h"
-#include "engine/ui/Placement.h"
 #include "engine/ui/RectClip.h"
+#include "engine/ui/ScreenPlacement.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 
@@ -22,7 +22,7 @@ bool TakesTouches(const SceneObject& object) {
     return FindEnabled<Button>(object) || FindEnabled<ScrollView>(object);
 }
 
-SceneObject* Frontmost(SceneObject& object, const Placement& placement, Vec2 point) {
+SceneObject* Frontmost(SceneObject& object, const ScreenPlacement& placement, Vec2 point) {
     if (const auto* group = FindEnabled<CanvasGroup>(object); group && !group->blocksTouches) return nullptr;
     if (FindEnabled<RectClip>(object) && !placement.ScreenBounds().Contains(point)) return nullptr;
 
@@ -45,7 +45,7 @@ T* Nearest(const SceneObject& object) {
 UiHit HitTest(Vec2 screenPoint) {
     for (const Canvas* canvas : World::Current().Use<UiSystem>().ShownCanvases() | std::views::reverse) {
         SceneObject& root = canvas->Object();
-        if (SceneObject* found = Frontmost(root, Placement::Of(root), screenPoint)) {
+        if (SceneObject* found = Frontmost(root, ScreenPlacement::Of(root), screenPoint)) {
             return {found, Nearest<Button>(*found), Nearest<ScrollView>(*found)};
         }
     }

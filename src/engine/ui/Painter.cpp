@@ -17,7 +17,7 @@ constexpr Color SunkTint{0.9f, 0.9f, 0.93f, 1};
 }  // namespace
 
 void Painter::PaintCanvas(const Canvas& canvas, Overlay& overlay) {
-    Painter(overlay, Placement::Of(canvas.Object())).PaintObject(canvas.Object());
+    Painter(overlay, ScreenPlacement::Of(canvas.Object())).PaintObject(canvas.Object());
     overlay.SetClip(std::nullopt);
 }
 

@@ -1,11 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/ui/Placement.h"
+#include "engine/ui/ScreenPlacement.h"
 
 namespace Engine {
 
 Vec2 RectTransform::Size() const {
-    return Placement::Of(Object()).rect.Size();
+    return ScreenPlacement::Of(Object()).rect.Size();
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
@@ -33,25 +33,25 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
 }
 
 Vec2 RectTransform::ScreenPosition() const {
-    return Placement::Of(Object()).origin;
+    return ScreenPlacement::Of(Object()).origin;
 }
 
 void RectTransform::SetScreenPosition(Vec2 pixels) {
-    const Placement around = Placement::Around(Object());
+    const ScreenPlacement around = ScreenPlacement::Around(Object());
     SetAnchoredPosition(AnchoredPosition() + around.ToLocal(pixels) - around.ToLocal(ScreenPosition()));
 }
 
 Rect RectTransform::ScreenRect() const {
-    return Placement::Of(Object()).ScreenBounds();
+    return ScreenPlacement::Of(Object()).ScreenBounds();
 }
 
 Vec2 RectTransform::CanvasPosition() const {
-    const Placement placement = Placement::Of(Object());
+    const ScreenPlacement placement = ScreenPlacement::Of(Object());
     return placement.origin / placement.canvasScale;
 }
 
 void RectTransform::SetCanvasPosition(Vec2 position) {
-    SetScreenPosition(position * Placement::Around(Object()).canvasScale);
+    SetScreenPosition(position * ScreenPlacement::Around(Object()).canvasScale);
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {

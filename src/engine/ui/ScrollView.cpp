@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
-#include "engine/ui/Placement.h"
+#include "engine/ui/ScreenPlacement.h"
 
 namespace Engine {
 namespace {
@@ -29,7 +29,7 @@ void ScrollView::BeginDrag(Vec2 screenPosition) {
 
 void ScrollView::Drag(Vec2 screenPosition) {
     if (!_dragPosition) return;
-    const Placement view = Placement::Of(Object());
+    const ScreenPlacement view = ScreenPlacement::Of(Object());
     const Vec2 step = (view.ToLocal(screenPosition) - view.ToLocal(*_dragPosition)) * Axes();
     _dragPosition = screenPosition;
     Notify(&DragListener::OnDrag, {screenPosition});
@@ -81,7 +81,7 @@ Vec2 ScrollView::Clamp(Vec2 step) {
     // Closer to an end than this counts as at it, so that rounding cannot keep a resting view astir.
     constexpr float Tolerance = 0.01f;
 
-    const Placement view = Placement::Of(Object());
+    const ScreenPlacement view = ScreenPlacement::Of(Object());
     const Rect bounds = content->ScreenRect();
     const Vec2 least = view.rect.max - view.ToLocal(bounds.max);
     const Vec2 most = view.rect.min - view.ToLocal(bounds.min);

@@ -37,7 +37,7 @@ struct TextGraphic::Picture {
     float lastZoom = 0;
     int stillFrames = 0;
 
-    bool Shows(const TextGraphic& graphic, const Placement& place) const {
+    bool Shows(const TextGraphic& graphic, const ScreenPlacement& place) const {
         return text == graphic.text && style == graphic.style && color == graphic.color.WithAlpha(1) &&
                IsSame(glm::distance(box, place.rect.Size()), 0) && canvasScale == place.canvasScale;
     }
@@ -60,12 +60,13 @@ TextGraphic::TextGraphic(Markup markup) : _markup(markup) {}
 TextGraphic::~TextGraphic() = default;
 
 Vec2 TextGraphic::TextSize() const {
-    return LayOut(ParseLetters(text, _markup), style, Placement::Of(Object()).rect.Size()).bounds.Size();
+    return LayOut(ParseLetters(text, _markup), style, ScreenPlacement::Of(Object()).rect.Size())
+        .bounds.Size();
 }
 
 void TextGraphic::Paint(Painter& painter) const {
     if (text.empty() || style.size <= 0) return;
-    const Placement& place = painter.Place();
+    const ScreenPlacement& place = painter.Place();
     const float zoom = std::clamp(glm::length(place.yAxis) / place.canvasScale, LeastZoom, MostZoom);
 
     const bool settled = _picture && _picture->HasSettledElsewhere(zoom);

@@ -1,4 +1,4 @@
-#include "engine/ui/Placement.h"
+#include "engine/ui/ScreenPlacement.h"
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -6,11 +6,11 @@
 
 namespace Engine {
 
-Placement Placement::Of(const SceneObject& object) {
+ScreenPlacement ScreenPlacement::Of(const SceneObject& object) {
     return Around(object).Inner(object);
 }
 
-Placement Placement::Around(const SceneObject& object) {
+ScreenPlacement ScreenPlacement::Around(const SceneObject& object) {
     const Canvas* canvas = object.Find<Canvas>();
     if (!canvas && object.Parent()) return Of(*object.Parent());
 
@@ -19,7 +19,7 @@ Placement Placement::Around(const SceneObject& object) {
     return {{-center / scale, center / scale}, center, {scale, 0}, {0, scale}, scale};
 }
 
-Placement Placement::Inner(const SceneObject& object) const {
+ScreenPlacement ScreenPlacement::Inner(const SceneObject& object) const {
     Vec2 size = rect.Size();
     Vec2 anchor = rect.Center();
     Vec2 pivot(0.5f);
@@ -41,13 +41,13 @@ Placement Placement::Inner(const SceneObject& object) const {
             canvasScale};
 }
 
-Vec2 Placement::ToLocal(Vec2 pixels) const {
+Vec2 ScreenPlacement::ToLocal(Vec2 pixels) const {
     if (Area() == 0) return Vec2(0);
     const Vec2 way = pixels - origin;
     return Vec2(way.x * yAxis.y - way.y * yAxis.x, way.y * xAxis.x - way.x * xAxis.y) / Area();
 }
 
-Rect Placement::ScreenBounds() const {
+Rect ScreenPlacement::ScreenBounds() const {
     const Vec2 center = ToScreen(rect.Center());
     const Vec2 reach = (glm::abs(xAxis * rect.Size().x) + glm::abs(yAxis * rect.Size().y)) / 2.0f;
     return {center - reach, center + reach};

@@ -14,7 +14,7 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
 }
 
 /// Where an interface object lies: its rectangle about its pivot, and the map from there to screen pixels.
-struct Placement {
+struct ScreenPlacement {
     Rect rect;
     Vec2 origin{0};
     Vec2 xAxis{1, 0};
@@ -23,13 +23,13 @@ struct Placement {
     /// Pixels per unit of the canvas, whatever the objects in between are scaled by.
     float canvasScale = 1;
 
-    static Placement Of(const SceneObject& object);
+    static ScreenPlacement Of(const SceneObject& object);
 
     /// What the object's anchors refer to: its parent, or the screen for a canvas or a root.
-    static Placement Around(const SceneObject& object);
+    static ScreenPlacement Around(const SceneObject& object);
 
     /// Places an object that this surrounds.
-    Placement Inner(const SceneObject& object) const;
+    ScreenPlacement Inner(const SceneObject& object) const;
 
     Vec2 ToScreen(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
 
