@@ -12,6 +12,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Sprites.h"
+#include "services/local/LocalServices.h"
 
 namespace App {
 
@@ -43,15 +44,19 @@ Application::Application(const Options& options) : _samples(options.samples), _w
         _world.screenSize = *options.size;
     }
 
-    Prefs::Open(options.dataDir);
+    const bool isWritable = Prefs::Open(options.dataDir);
     DeviceInfo::Current() = DeviceInfo::Detect(options.dataDir);
-    Content::InstallSdk(configuration, options.dataDir + "/services.jsonl");
+    Content::InstallSdk(configuration, isWritable ? options.dataDir + "/services.jsonl" : "");
     if (options.beforeStart) options.beforeStart();
 
     _world.LoadScene([](SceneObject&) {});
 }
 
 Application::~Application() = default;
+
+Services::LocalServices& Application::Backends() {
+    return _world.Use<Services::LocalServices>();
+}
 
 void Application::Step(float realSeconds) {
     _world.Step(realSeconds, [this] {

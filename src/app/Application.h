@@ -13,6 +13,10 @@ class OffscreenContext;
 class Window;
 }  // namespace Engine
 
+namespace Services {
+class LocalServices;
+}
+
 namespace App {
 
 /// One whole run, from loading to quitting. One exists at a time; nothing of it is left for the next but its
@@ -29,6 +33,9 @@ public:
 
     /// Also for the pause notice (`SetPaused`) and, without a window, the size (`screenSize`).
     Engine::World& World() { return _world; }
+
+    /// The outside services, to inspect or to script.
+    Services::LocalServices& Backends();
 
     /// Runs one frame that took `realSeconds`, and shows it if there is a window.
     void Step(float realSeconds);

@@ -21,8 +21,8 @@ const T* Find(std::string_view key) {
 
 }  // namespace
 
-void Open(const std::string& folder) {
-    Store().Open(folder);
+bool Open(const std::string& folder) {
+    return Store().Open(folder);
 }
 
 bool HasKey(std::string_view key) {

@@ -8,8 +8,8 @@
 namespace Engine::Prefs {
 
 /// Reads `folder`/prefs.db, to which each frame's writes are from now on committed together. Trouble with
-/// the file is logged as one warning and never stops the run.
-void Open(const std::string& folder);
+/// the file is logged as one warning and never stops the run; the result says whether it can be written.
+bool Open(const std::string& folder);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

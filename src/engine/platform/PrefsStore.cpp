@@ -34,7 +34,7 @@ std::optional<std::string> MoveAside(const std::string& file) {
 
 }  // namespace
 
-void PrefsStore::Open(const std::string& folder) {
+bool PrefsStore::Open(const std::string& folder) {
     _file = folder + "/prefs.db";
     std::error_code reportedOnOpening;
     fs::create_directories(folder, reportedOnOpening);
@@ -48,6 +48,7 @@ void PrefsStore::Open(const std::string& folder) {
             // There is nothing to read either: the run starts from the defaults.
         }
     }
+    return _database.has_value();
 }
 
 void PrefsStore::LoadOrStartAfresh() {

@@ -12,7 +12,7 @@ class PrefsStore final : public System {
 public:
     ~PrefsStore() override { Save(); }
 
-    void Open(const std::string& folder);
+    bool Open(const std::string& folder);
 
     const PrefValue* Find(std::string_view key) const;
     void Set(std::string_view key, PrefValue value);
