@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 
 /// A small drawing is rasterised finer than its size, since it may be shown at any.
-constexpr float LeastPixels = 256;
+constexpr float LeastPixels = 192;
 constexpr float LargestSide = 4096;
 
 /// The first four numbers of an attribute of the root element; zero for those that it lacks.
