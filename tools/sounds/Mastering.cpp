@@ -69,7 +69,8 @@ void AddRoom(Signal& signal, float amount) {
     if (amount == 0) return;
     signal.resize(signal.size() + SampleCount(std::lerp(0.3f, LongestTailSeconds, amount)));
     Signal wet;
-    for (const std::size_t delay : EchoDelays) MixInto(wet, Echo(signal, delay, std::lerp(0.5f, 0.85f, amount)), 0);
+    for (const std::size_t delay : EchoDelays)
+        MixInto(wet, Echo(signal, delay, std::lerp(0.5f, 0.85f, amount)), 0);
     for (const std::size_t delay : DiffuserDelays) Diffuse(wet, delay);
     Amplify(wet, amount / std::size(EchoDelays));
     MixInto(signal, wet, 0);

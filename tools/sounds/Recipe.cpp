@@ -45,7 +45,8 @@ struct Field {
     std::vector<Field> Items() const {
         if (!value.is_array() || value.empty()) Fail("expected a list that is not empty");
         std::vector<Field> items;
-        for (const auto& item : value) items.push_back({item, file, fmt::format("{}[{}]", path, items.size())});
+        for (const auto& item : value)
+            items.push_back({item, file, fmt::format("{}[{}]", path, items.size())});
         return items;
     }
 
@@ -67,8 +68,9 @@ Contour ReadContour(const Field& field, Range range) {
 }
 
 Wave ReadWave(const Field& field) {
-    const std::map<std::string, Wave> waves{{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
-        {"square", Wave::Square}, {"bell", Wave::Bell}, {"noise", Wave::Noise}};
+    const std::map<std::string, Wave> waves{{"sine", Wave::Sine}, {"triangle", Wave::Triangle},
+                                            {"saw", Wave::Saw},   {"square", Wave::Square},
+                                            {"bell", Wave::Bell}, {"noise", Wave::Noise}};
     const auto found = waves.find(field.Text());
     if (found == waves.end()) field.Fail("unknown wave");
     return found->second;
@@ -95,7 +97,8 @@ std::vector<Phoneme> ReadPhonemes(const Field& field) {
         if (!phoneme) field.Fail(fmt::format("no sound for the letter '{}'", letter));
         phonemes.push_back(*phoneme);
     }
-    if (std::ranges::none_of(phonemes, [](const Phoneme& it) { return it.IsVowel() && it.formants[0] > 0; })) {
+    if (std::ranges::none_of(phonemes,
+                             [](const Phoneme& it) { return it.IsVowel() && it.formants[0] > 0; })) {
         field.Fail("a syllable needs a vowel");
     }
     return phonemes;
@@ -105,8 +108,10 @@ std::vector<Syllable> ReadSyllables(const Field& field) {
     std::vector<Syllable> syllables;
     for (const Field& syllable : field.Items()) {
         const std::vector<Field> items = syllable.Items();
-        if (items.size() != 3 && items.size() != 4) syllable.Fail("expected [letters, seconds, semitones, rest]");
-        syllables.push_back({ReadPhonemes(items[0]), items[1].Number(Length), ReadContour(items[2], Semitones),
+        if (items.size() != 3 && items.size() != 4)
+            syllable.Fail("expected [letters, seconds, semitones, rest]");
+        syllables.push_back({ReadPhonemes(items[0]), items[1].Number(Length),
+                             ReadContour(items[2], Semitones),
                              items.size() == 4 ? items[3].Number(Moment) : 0});
     }
     return syllables;

@@ -43,7 +43,8 @@ void ApplyEnvelope(Signal& signal, const Layer& layer) {
 
 Signal RenderNote(const Layer& layer, float semitones, unsigned seed) {
     const float transposition = FromSemitones(semitones);
-    Signal note = layer.say.empty() ? Oscillate(layer, transposition, seed) : Speak(layer, transposition, seed);
+    Signal note =
+        layer.say.empty() ? Oscillate(layer, transposition, seed) : Speak(layer, transposition, seed);
     Sweep(note, Filter::Pass::Low, layer.lowpass, transposition, layer.resonance);
     Sweep(note, Filter::Pass::Band, layer.bandpass, transposition, layer.resonance);
     Sweep(note, Filter::Pass::High, layer.highpass, transposition, layer.resonance);

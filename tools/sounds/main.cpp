@@ -26,7 +26,8 @@ void RenderAll(const std::filesystem::path& folder, const std::vector<std::strin
     std::set<std::string> names;
     for (const std::string& file : files) {
         for (const Recipe& recipe : ParseRecipes(file, ReadText(file))) {
-            if (!names.insert(recipe.name).second) throw RecipeError(file + ": " + recipe.name + " exists already");
+            if (!names.insert(recipe.name).second)
+                throw RecipeError(file + ": " + recipe.name + " exists already");
             const Signal signal = Render(recipe);
             if (signal.empty()) throw RecipeError(file + ": " + recipe.name + " is silent");
             Write(folder / (recipe.name + ".wav"), EncodeWav(signal));
