@@ -39,6 +39,9 @@ void MeetAndFloat(People& leader, People& partner);
 
 void ThrowUp(People& person);
 
+/// Wings and an emoji: the scenarios' angel.
+void ShowAsAngel(People& person);
+
 /// Shrinks the head and puts a clown's on it, turned by a fraction of a degree after `reference`.
 void WearClownHead(People& person, const SceneObject& reference);
 
