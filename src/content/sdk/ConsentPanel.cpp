@@ -56,7 +56,7 @@ GdprManager::Toggle AddToggle(SceneObject& card, float y, const char* emoji, con
 SceneObject& AddQuestion(GdprManager& consent) {
     const Dialog step = AddStep(consent.Object(), "Question", "Your privacy");
     AddPicture(step.card, "Lock", At(Anchor::Center, {0, 410}, 240), Sprites::Emoji("🔒"));
-    Translated(AddBodyText(step.card, "Text", At(Anchor::Center, {0, 60}, {920, 400}),
+    Translated(AddBodyText(step.card, "Text", At(Anchor::Center, {0, 70}, {940, 360}),
                            "We would like to learn how the game is played and to show you ads that suit you. "
                            "Is that all right?",
                            58));

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "services/AdMediation.h"
+#include "zendra/core/OVConfig.h"
 
 namespace Content {
 
@@ -15,7 +16,8 @@ inline constexpr int Ads = 920;
 }  // namespace SdkSortOrder
 
 /// Makes `root` the canvas of a `SettingManager`.
-void BuildSettingsPanel(Engine::SceneObject& root, Services::AdMediation& mediation);
+void BuildSettingsPanel(Engine::SceneObject& root, const Orvane::Zendra::OVConfig& config,
+                        Services::AdMediation& mediation);
 
 /// Makes `root` the canvas of a `GdprManager`, whose partners link to sections of the privacy page.
 void BuildConsentPanel(Engine::SceneObject& root, const std::string& privacyUrl);

@@ -82,7 +82,7 @@ Template SdkTemplate(const SdkConfiguration& settings, const std::shared_ptr<OVC
 
         AddReporting(root, settings, services);
         BuildAds(root.AddChild("AdsManager"), settings, services);
-        BuildSettingsPanel(root.AddChild("SettingManager"), services.mediation);
+        BuildSettingsPanel(root.AddChild("SettingManager"), *ovConfig, services.mediation);
         BuildConsentPanel(root.AddChild("GdprManager"), settings.DATA_PRIVACY_URL);
     };
     return {"OVManager", build};

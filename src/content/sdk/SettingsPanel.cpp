@@ -45,7 +45,7 @@ private:
 
 Text& AddCaption(SceneObject& button, std::string text) {
     Text& caption =
-        AddBodyText(button, "Caption", At(Anchor::Bottom, {0, -40}, {236, 64}), std::move(text), 44);
+        AddBodyText(button, "Caption", At(Anchor::Bottom, {0, -40}, {222, 64}), std::move(text), 44);
     caption.style.wrap = false;
     return caption;
 }
@@ -73,11 +73,11 @@ void MakeGrid(SceneObject& object, Vec2 spacing, int columns) {
     grid.columns = columns;
 }
 
-void AddToggleRow(SettingManager& settings, SceneObject& card) {
+void AddToggleRow(SettingManager& settings, SceneObject& card, const OVConfig& config) {
     SceneObject& well =
-        AddPanel(card, "Switches", At(Anchor::Center, {0, 160}, {980, 380}), Palette::Well, 64).Object();
+        AddPanel(card, "Switches", At(Anchor::Center, {0, 160}, {950, 380}), Palette::Well, 64).Object();
     SceneObject& row = AddRect(well, "Row", At(Anchor::Center, {0, 36}, 0));
-    MakeGrid(row, {26, 0}, 0);
+    MakeGrid(row, {config.SoundMusic ? 14 : 80, 0}, 0);
     settings.panelBts = well;
     settings.bSoundEffect = AddToggle(row, "Sound", "Sound");
     settings.bSoundMusic = AddToggle(row, "Music", "Music");
@@ -102,7 +102,7 @@ void AddLanguageList(SettingManager& settings, SceneObject& card) {
     SceneObject& list = AddRect(card, "Languages", At(Anchor::Center, {0, 4}, 0));
     MakeGrid(list, {80, 116}, 3);
     // The grid passes over a child that has no rectangle of its own.
-    AddPanel(list.AddChild("Sheet"), "Well", At(Anchor::Center, {0, -34}, {980, 760}), Palette::Well, 64)
+    AddPanel(list.AddChild("Sheet"), "Well", At(Anchor::Center, {0, -34}, {950, 760}), Palette::Well, 64)
         .blocksTouches = true;
 
     settings.langsContent = list;
@@ -114,13 +114,13 @@ void AddLanguageList(SettingManager& settings, SceneObject& card) {
 
 }  // namespace
 
-void BuildSettingsPanel(SceneObject& root, Services::AdMediation& mediation) {
+void BuildSettingsPanel(SceneObject& root, const OVConfig& config, Services::AdMediation& mediation) {
     MakeScreen(root, SdkSortOrder::Settings);
     root.Get<CanvasScaler>().mode = ScaleMode::Match;
     auto& settings = root.Add<SettingManager>();
     settings.mediation = mediation;
 
-    const Dialog dialog = AddDialog(root, "Settings", {1120, 1000}, "Settings");
+    const Dialog dialog = AddDialog(root, "Settings", {1090, 1000}, "Settings");
     dialog.title.Object().Add<I18nElement>();
     dialog.root.SetActive(false);
     settings.content = dialog.root;
@@ -130,9 +130,10 @@ void BuildSettingsPanel(SceneObject& root, Services::AdMediation& mediation) {
     outside.SetSiblingIndex(0);
     settings.bCloseBlackBG = outside.Add<Button>();
 
-    AddToggleRow(settings, dialog.card);
+    AddToggleRow(settings, dialog.card, config);
     settings.bDataPrivacy = AddTextButton(dialog.card, "Privacy", At(Anchor::Center, {0, -180}, {860, 200}),
                                           Tones::Blue, "Privacy", Icon("Shield"));
+    LabelOf(*settings.bDataPrivacy).style.size = 70;
     LabelOf(*settings.bDataPrivacy).Object().Add<I18nElement>();
 
     settings.tVersion =

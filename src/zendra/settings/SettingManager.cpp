@@ -43,13 +43,18 @@ bool IsShown(const Ref<Button>& button) {
 }  // namespace
 
 void SettingManager::Show() {
+    FitScreen();  // The window may have changed shape since the creation.
     content->SetActive(true);
     langsContent->SetActive(false);
 }
 
-void SettingManager::OnCreate() {
+void SettingManager::FitScreen() {
     const Vec2 screen = Screen::Size();
     Object().Get<CanvasScaler>().matchWidthOrHeight = screen.x > screen.y ? LandscapeMatch : 0;
+}
+
+void SettingManager::OnCreate() {
+    FitScreen();
     OVMANAGER->settingManager = this;
 
     bSoundEffect->Object().SetActive(Config().SoundEffect);

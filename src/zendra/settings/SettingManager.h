@@ -54,6 +54,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    void FitScreen();
     void OnVersionClick();
     void BuildLanguageList();
     void WireButtons();

@@ -17,6 +17,9 @@ SceneObject& OpenBanner(const Creative& creative, const Localizer& localize, Act
                        &AddText(strip, creative.line, {{0, -42}, {820, 60}}, 42, White, localize)}) {
         text->style.align = HorizontalAlign::Left;
         text->style.wrap = false;
+        text->style.weight = 0.03f;
+        text->style.shadowOffset = {0, -0.07f};
+        text->style.shadowColor = Ink.WithAlpha(0.5f);
     }
     AddAdTag(strip, {{525, 0}, {140, 68}}, localize);
     return canvas;

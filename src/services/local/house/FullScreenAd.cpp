@@ -85,12 +85,12 @@ void AddPitch(SceneObject& page, const Creative& creative, const Localizer& loca
     Carousel& carousel = AddCarousel(page, creative);
 
     TextStyle& headline =
-        AddText(page, creative.headline, {{0, -360}, {1130, 190}}, 124, White, localize).style;
+        AddText(page, creative.headline, {{0, -360}, {1100, 190}}, 120, White, localize).style;
     headline.wrap = false;
     headline.weight = 0.035f;
     headline.shadowOffset = {0, -0.07f};
     headline.shadowColor = Ink.WithAlpha(0.35f);
-    AddText(page, creative.line, {{0, -530}, {1080, 160}}, 62, White, localize);
+    AddText(page, creative.line, {{0, -530}, {1100, 100}}, 60, White, localize).style.wrap = false;
 
     Button& like = AddPill(page, ButtonName::Like, {{0, -780}, {720, 190}}, White);
     AddEmoji(like.Object(), "👍", {-240, 4}, 116);
