@@ -2,13 +2,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "support/WorldTest.h"
 
 namespace Bench {
 namespace {
 
 using namespace Engine;
-
-constexpr float FrameSeconds = 1.0f / 60;
+using Testing::FrameSeconds;
 
 /// Walks in its update while a tween makes it pulse.
 class Walker final : public Component {

@@ -13,9 +13,9 @@ namespace {
 /// The middle of a bubble's body, from the top; the tail hangs below it.
 constexpr float BodyHeightShare = 0.465f;
 
-constexpr Vec2 WordBox{186, 110};
+constexpr Vec2 WordBox{196, 110};
 constexpr TextStyle WordStyle{
-    .size = 92, .wrap = false, .shrinkToFit = true, .weight = 0.04f, .outline = 0.08f, .outlineColor = Ink};
+    .size = 84, .wrap = false, .shrinkToFit = true, .weight = 0.045f, .outline = 0.08f, .outlineColor = Ink};
 
 Bitmap Fill(Bitmap bubble, Color tint, const Bitmap& contents) {
     const int left = (bubble.width - contents.width) / 2;

@@ -12,14 +12,16 @@ SceneObject& AddBurst(SceneObject& root, float seconds) {
     return AddUpright(root);
 }
 
+/// A later one is drawn over an earlier one.
 void AddFlash(SceneObject& burst, std::string_view picture, float size, float seconds, Color color) {
+    const float nearer = 0.7f + 0.03f * static_cast<float>(burst.ChildCount());
     AddSprites(burst, Picture(picture),
                {.burst = 1,
                 .lifetime = seconds,
                 .size = size,
                 .sizeOverLifetime = Expand(),
                 .angle = {0, 360},
-                .nearer = 0.7f,
+                .nearer = nearer,
                 .colors = {color},
                 .colorOverLifetime = FadeOut()});
 }
@@ -145,7 +147,8 @@ void Confetti(SceneObject& root) {
 void CakeExplosion(SceneObject& root) {
     constexpr Color Icing = Rgb(0xff9ccb);
     SceneObject& burst = AddBurst(root, 1.3f);
-    AddFlash(burst, "Splat", 2.6f, 0.6f, Icing);
+    AddFlash(burst, "Splat", 2.4f, 0.6f, Icing);
+    AddFlash(burst, "Splat", 1.5f, 0.6f, Cream);
     AddChunks(burst, Blob(),
               {.burst = 24,
                .lifetime = {0.7f, 1.1f},
@@ -172,7 +175,7 @@ void CakeExplosion(SceneObject& root) {
 void DarkExplosion(SceneObject& root) {
     SceneObject& burst = AddBurst(root, 1.8f);
     AddFlash(burst, "Flash", 4.5f, 0.25f, Rgb(0xd9c8ff));
-    AddSmoke(burst, 18, 1.4f, {Rgb(0x4a4170), Rgb(0x655a94), Rgb(0x38305a)});
+    AddSmoke(burst, 18, 1.4f, {Rgb(0x574c85), Rgb(0x7568a8), Rgb(0x453b6e)});
     AddSpray(burst, "Star", 8, 12, {Gold});
     AddRisingEmoji(burst, "👻", 2.3f, 1.4f, 1.7f);
 }
@@ -217,7 +220,7 @@ std::vector<Template> Bursts() {
             {"SmallSmokeExplosion", SmallExplosion},
             {"Gold", Coins},
             {"EmojiGold", EmojiBurst("🤑", 1, Gold)},
-            {"EmojiAngel", EmojiBurst("😇", 2.1f, Gold)},
+            {"EmojiAngel", EmojiBurst("😇", 2.4f, Gold)},
             {"EmojiZombie", EmojiBurst("🧟", 0.3f, Rgb(0x7fd02c))}};
 }
 
@@ -225,9 +228,10 @@ void BuildImpact(SceneObject& root, Orvane::ArrowType feeling) {
     const FeelingLook& look = Feelings[feeling];
     SceneObject& burst = AddBurst(root, 1.1f);
     AddFlash(burst, "Flash", 2.4f, 0.28f, look.color);
+    AddFlash(burst, "Flash", 1.3f, 0.22f, White);
     AddFlash(burst, "Ring", 3.2f, 0.42f, look.color);
     AddSpray(burst, "Star", 12, 8, {look.color, look.color, White});
-    AddRisingEmoji(burst, look.emoji, 2, 1.25f, 1);
+    AddRisingEmoji(burst, look.emoji, 2.15f, 1.2f, 1);
 }
 
 }  // namespace Content::Fx

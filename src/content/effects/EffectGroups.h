@@ -10,6 +10,7 @@ namespace Content::Fx {
 
 /// Loops about the centre of a head, whose face looks along +z.
 std::vector<Engine::Template> HeadEffects();
+std::vector<Engine::Template> Sickness();
 
 /// What is worn on a head.
 std::vector<Engine::Template> Costumes();

@@ -85,7 +85,7 @@ void AddTwinkles(SceneObject& parent, Vec3 center, Vec3 extent, float rate, Colo
                 .size = {0.35f, 0.6f},
                 .sizeOverLifetime = Swell(),
                 .spin = 60,
-                .nearer = 0.5f,
+
                 .colors = {White, color}});
 }
 

@@ -11,8 +11,8 @@ using Engine::Template;
 
 std::vector<Template> NamedEffects() {
     std::vector<Template> effects;
-    for (const auto& group : {Fx::HeadEffects(), Fx::Costumes(), Fx::Signs(), Fx::HeldThings(),
-                              Fx::PairEffects(), Fx::Bursts()}) {
+    for (const auto& group : {Fx::HeadEffects(), Fx::Sickness(), Fx::Costumes(), Fx::Signs(),
+                              Fx::HeldThings(), Fx::PairEffects(), Fx::Bursts()}) {
         effects.insert(effects.end(), group.begin(), group.end());
     }
     return effects;

@@ -5,13 +5,6 @@
 namespace Content::Fx {
 namespace {
 
-/// Where the stage lies in the world.
-constexpr float GroundHeight = 0;
-
-std::vector<Color> SickColors() {
-    return {Rgb(0x8fdc2a), Rgb(0x6cbf1f), Rgb(0xb9ea45)};
-}
-
 // Also spawned at the chest: the hearts start wide of the body and rise past the head from either place.
 void Heart(SceneObject& root) {
     AddSprites(AddUpright(root), Picture("Heart"),
@@ -34,11 +27,12 @@ void Fire(SceneObject& root) {
                {.rate = 7,
                 .looping = true,
                 .lifetime = 0.55f,
-                .center = {0, 0.75f, 0},
+                .center = {0, 0.85f, 0},
                 .speed = 0.6f,
                 .size = {1.15f, 1.35f},
                 .sizeOverLifetime = Swell(),
-                .angle = {-8, 8}});
+                .angle = {-8, 8},
+                .nearer = 0.45f});
     AddSprites(fire, Picture("Flame"),
                {.rate = 14,
                 .looping = true,
@@ -50,7 +44,8 @@ void Fire(SceneObject& root) {
                 .gravity = -3,
                 .size = {0.5f, 0.75f},
                 .sizeOverLifetime = Swell(),
-                .angle = {-15, 15}});
+                .angle = {-15, 15},
+                .nearer = 0.25f});
     AddSprites(fire, Picture("Wisp"),
                {.rate = 6,
                 .looping = true,
@@ -90,73 +85,6 @@ void Cry(SceneObject& root) {
     }
 }
 
-void Queasy(SceneObject& root) {
-    AddChunks(root, Blob(),
-              {.burst = 9,
-               .rate = 9,
-               .duration = 1.1f,
-               .looping = true,
-               .lifetime = 0.6f,
-               .center = {0, -0.22f, 0.45f},
-               .space = ParticleSpace::World,
-               .direction = {0, -0.1f, 1},
-               .spread = 14,
-               .speed = {0.7f, 1.9f},
-               .gravity = 8,
-               .size = {0.18f, 0.34f},
-               .sizeOverLifetime = Swell(),
-               .colors = SickColors()});
-    AddSprites(AddUpright(root), Picture("Bubble"),
-               {.rate = 5,
-                .looping = true,
-                .lifetime = 1.3f,
-                .shape = EmitterShape::Ring,
-                .center = {0, 0.3f, 0},
-                .extent = Vec3(0.58f),
-                .speed = {0.5f, 0.8f},
-                .sway = 0.12f,
-                .size = {0.25f, 0.48f},
-                .sizeOverLifetime = Pop(),
-                .colors = SickColors()});
-}
-
-void Spew(SceneObject& root) {
-    SceneObject& level = root.AddChild("Level");
-    OnWake(level, [](SceneObject& self) { self.SetRotation(LookRotation(AtHeight(self.Forward(), 0))); });
-    AddChunks(level, Blob(),
-              {.burst = 10,
-               .rate = 48,
-               .duration = 0.9f,
-               .looping = true,
-               .lifetime = 0.55f,
-               .center = {0, -0.4f, 0.55f},
-               .direction = {0, -0.15f, 1},
-               .spread = 9,
-               .speed = {1.3f, 1.9f},
-               .gravity = 10,
-               .size = {0.26f, 0.44f},
-               .sizeOverLifetime = {{{0.5f, 0}, {1, 0.4f}}},
-               .colors = SickColors()});
-
-    SceneObject& floor = level.AddChild("Floor", {0, 0, 1.35f});
-    OnWake(floor, [](SceneObject& self) {
-        self.SetPosition(AtHeight(self.Position(), GroundHeight + GroundClearance));
-    });
-    PopIn(AddDecal(floor, Picture("Splat"), 2.2f, Origin, SickColors().front()), 2.5f);
-    AddChunks(floor, Blob(),
-              {.rate = 16,
-               .looping = true,
-               .delay = 0.5f,
-               .lifetime = 0.45f,
-               .extent = {0.25f, 0, 0.25f},
-               .spread = 45,
-               .speed = {2, 3},
-               .gravity = 11,
-               .size = {0.14f, 0.26f},
-               .sizeOverLifetime = Swell(),
-               .colors = SickColors()});
-}
-
 void Scared(SceneObject& root) {
     SceneObject& fright = AddUpright(root);
     AddSprites(fright, Picture("Drop"),
@@ -192,13 +120,14 @@ MeshBuilder Daisy(Color petal) {
     return daisy;
 }
 
+/// Wide enough to circle a hat.
 MeshBuilder Garland() {
     const Color petals[] = {White, Rgb(0xff8ac2), Rgb(0xffe45c), Rgb(0xc59bff)};
     MeshBuilder garland;
-    garland.Torus(0.42f, 0.05f, Rgb(0x4fc24a));
+
     for (int i = 0; i < 8; ++i) {
         const Vec3 turn{-20, 45.0f * static_cast<float>(i), 0};
-        garland.Add(Daisy(petals[i % 4]), {Euler(0, turn.y, 0) * Vec3(0, 0.04f, 0.48f), turn, 0.42f});
+        garland.Add(Daisy(petals[i % 4]), {Euler(0, turn.y, 0) * Vec3(0, 0, 0.72f), turn, 0.48f});
     }
     return garland;
 }
@@ -213,7 +142,7 @@ void AddFlowers(SceneObject& root, float rate, float size) {
                     .delay = delay,
                     .lifetime = 1.4f,
                     .shape = EmitterShape::Ring,
-                    .center = {0, 0.55f, 0},
+                    .center = {0, 0.7f, 0},
                     .extent = Vec3(0.45f),
                     .speed = {1, 1.5f},
                     .outwardSpeed = 0.65f,
@@ -227,19 +156,18 @@ void AddFlowers(SceneObject& root, float rate, float size) {
 }
 
 void Flower(SceneObject& root) {
-    SceneObject& garland = AddModel(root, "Garland", Garland, {0, 0.38f, 0});
+    SceneObject& garland = AddModel(root, "Garland", Garland, {0, 0.5f, 0});
     PopIn(garland);
     Spin(garland, 6);
-    AddFlowers(root, 5, 0.75f);
+    AddFlowers(root, 4, 0.7f);
 }
 
 }  // namespace
 
 std::vector<Template> HeadEffects() {
     return {{"Heart", Heart},   {"Fire", Fire},
-            {"CryFx", Cry},     {"Vomit", Queasy},
-            {"Vomit 1", Spew},  {"ScaredFx", Scared},
-            {"Flower", Flower}, {"SmallFlower", [](SceneObject& root) { AddFlowers(root, 3, 0.5f); }}};
+            {"CryFx", Cry},     {"ScaredFx", Scared},
+            {"Flower", Flower}, {"SmallFlower", [](SceneObject& root) { AddFlowers(root, 3.5f, 0.58f); }}};
 }
 
 }  // namespace Content::Fx

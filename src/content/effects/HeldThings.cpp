@@ -1,6 +1,7 @@
 #include "content/effects/EffectGroups.h"
 #include "content/effects/EffectKit.h"
 #include "content/effects/Flourishes.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Content::Fx {
 namespace {
@@ -23,7 +24,7 @@ MeshBuilder Meat(Color flesh, Color fat) {
 }
 
 MeshBuilder RawSteak() {
-    return Meat(Rgb(0xee3f4e), Rgb(0xffd9d4));
+    return MeshBuilder().Add(Meat(Rgb(0xee3f4e), Rgb(0xffd9d4)), {Origin, {-55, 50, 0}});
 }
 
 /// Held by the end of its handle; the dish is centred on this point.
@@ -31,7 +32,7 @@ constexpr Vec3 DishCenter{0, 0.08f, 0.85f};
 
 MeshBuilder FryingPan() {
     return MeshBuilder()
-        .Rod({0, 0, -0.12f}, {0, 0.14f, 0.42f}, 0.065f, Rgb(0xe8553d))
+        .Rod({0, 0, -0.12f}, {0, 0.14f, 0.33f}, 0.065f, Rgb(0xe8553d))
         .Detail(18)
         .Lathe({{0, -0.06f}, {0.42f, -0.06f}, {0.54f, 0.12f}, {0.49f, 0.12f}, {0.4f, 0}, {0, 0}},
                Rgb(0x4a4e73), DishCenter)
@@ -82,8 +83,8 @@ MeshBuilder FirstAidCase() {
 }
 
 void Steak(SceneObject& root) {
-    SceneObject& steak = AddModel(root, "RawSteak", RawSteak, {0, 0.25f, 0.3f});
-    steak.SetLocalRotation(Euler(-40, 0, 35));
+    SceneObject& steak = AddModel(root, "RawSteak", RawSteak, {0, 0.3f, 0.35f});
+    steak.Get<MeshRenderer>().facesCamera = true;  // Seen on edge it would be a mere stick.
     PopIn(steak);
 }
 

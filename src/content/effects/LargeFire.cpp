@@ -8,13 +8,13 @@ using namespace Fx;
 
 ParticleSystem& AddLargeFire(SceneObject& parent) {
     ParticleSystem& core = AddSprites(parent, Picture("Flame"),
-                                      {.rate = 5,
+                                      {.rate = 9,
                                        .looping = true,
                                        .lifetime = 0.9f,
-                                       .center = {0, 1.1f, 0},
-                                       .extent = {0.3f, 0, 0.3f},
-                                       .speed = 0.9f,
-                                       .size = {2.5f, 3},
+                                       .center = {0, 1.25f, 0},
+                                       .extent = {0.7f, 0.2f, 0.3f},
+                                       .speed = {0.8f, 1.6f},
+                                       .size = {2.1f, 3},
                                        .sizeOverLifetime = Swell(),
                                        .angle = {-7, 7}});
     SceneObject& fire = core.Object();
@@ -24,7 +24,7 @@ ParticleSystem& AddLargeFire(SceneObject& parent) {
                 .lifetime = {0.6f, 0.9f},
                 .shape = EmitterShape::Ring,
                 .center = {0, 0.45f, 0},
-                .extent = Vec3(0.85f),
+                .extent = Vec3(1),
                 .speed = {0.4f, 1.2f},
                 .gravity = -3,
                 .size = {1, 1.5f},
@@ -46,7 +46,7 @@ ParticleSystem& AddLargeFire(SceneObject& parent) {
               {.rate = 3.5f,
                .looping = true,
                .lifetime = 2,
-               .center = {0, 2.9f, 0.5f},
+               .center = {0, 3.1f, 0.5f},
                .extent = Vec3(0.4f),
                .spread = 14,
                .speed = {1.1f, 1.6f},

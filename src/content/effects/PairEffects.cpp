@@ -32,12 +32,13 @@ void Float(SceneObject& cloud) {
 void CloudRain(SceneObject& root) {
     Float(AddModel(root, "RainCloud", [] { return Cloud(Rgb(0x8c9cc9), Rgb(0x6c7aad), 0.1f); }));
     AddSprites(root, Picture("Drop"),
-               {.rate = 30,
+               {.rate = 46,
                 .looping = true,
                 .delay = 0.3f,
                 .lifetime = 0.7f,
+                .shape = EmitterShape::Box,
                 .center = {0, -0.3f, 0},
-                .extent = {1.5f, 0, 0.9f},
+                .extent = {1.35f, 0, 0.8f},
                 .direction = -Axis::Up,
                 .speed = 5.2f,
                 .size = {0.26f, 0.36f},
@@ -54,8 +55,9 @@ void CloudRain(SceneObject& root) {
                 .sizeOverLifetime = Pop(),
                 .nearer = 1,
                 .colors = {Gold}});
-    PopIn(AddDecal(root, Picture("Splat"), 4, {0, GroundClearance - HangingHeight, 0}, Rgb(0x6cc3ff, 0.7f)),
-          3);
+    PopIn(
+        AddDecal(root, Picture("Puddle"), 3.8f, {0, GroundClearance - HangingHeight, 0}, Rgb(0x6cc3ff, 0.7f)),
+        3);
 }
 
 void CloudLight(SceneObject& root) {
@@ -188,8 +190,8 @@ void MagicCircle(SceneObject& root) {
                 .looping = true,
                 .delay = 0.4f,
                 .lifetime = 2,
-                .center = {0, 1.6f, 0},
-                .spread = 35,
+                .center = {0, 2.2f, 0},
+                .spread = 40,
                 .speed = 1.4f,
                 .sway = 0.4f,
                 .size = 0.9f,

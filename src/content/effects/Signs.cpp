@@ -14,10 +14,10 @@ Builder Shout(const Word& word) {
                     .duration = 1.5f,
                     .looping = true,
                     .lifetime = {1.3f, 1.5f},
-                    .center = {0, 1.3f, 0},
+                    .center = {0, 1.4f, 0},
                     .extent = {0.15f, 0, 0},
                     .speed = 0.15f,
-                    .size = 1.75f,
+                    .size = 1.9f,
                     .sizeOverLifetime = Pop(),
                     .angle = {-12, 12},
                     .nearer = 0.6f});

@@ -37,6 +37,17 @@ SceneObject& AddMuzzleFlash(SceneObject& parent, float size, Firing firing) {
                 .sizeOverLifetime = Expand(),
                 .angle = {0, 360},
                 .colorOverLifetime = Cooling(0.4f)});
+    AddSprites(flash, Picture("Sparkle"),
+               {.burst = 1,
+                .duration = SecondsBetweenFlashes,
+                .looping = looping,
+                .lifetime = 0.1f,
+                .center = {0, 0, 0.2f},
+                .size = 0.7f,
+                .sizeOverLifetime = Expand(),
+                .angle = {0, 90},
+                .nearer = 0.05f,
+                .colorOverLifetime = Cooling(1)});
     AddSprites(flash, Picture("Star"),
                {.burst = 4,
                 .duration = SecondsBetweenFlashes,
@@ -82,7 +93,7 @@ SceneObject& AddProjectileImpact(SceneObject& parent, float size) {
                 .nearer = 0.3f,
                 .colorOverLifetime = Cooling(0.25f)});
     AddChunks(impact, Puff(),
-              {.burst = 9,
+              {.burst = 16,
                .lifetime = {0.35f, 0.55f},
                .extent = Vec3(0.08f),
                .space = ParticleSpace::World,
@@ -91,7 +102,7 @@ SceneObject& AddProjectileImpact(SceneObject& parent, float size) {
                .size = {0.22f, 0.36f},
                .sizeOverLifetime = Swell(),
                .angle = {0, 360},
-               .colorOverLifetime = Gradient{.colorKeys = Cooling(0.3f).colorKeys}});
+               .colorOverLifetime = Gradient{.colorKeys = Cooling(0.6f).colorKeys}});
     return impact;
 }
 

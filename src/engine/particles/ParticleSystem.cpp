@@ -6,6 +6,17 @@
 #include "engine/math/Scalar.h"
 
 namespace Engine {
+namespace {
+
+/// Unlike a lookup, it allocates nothing: an effect may be switched on and off for as long as it lasts.
+void ForEachSystem(const SceneObject& object, void (*visit)(ParticleSystem&)) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(&object.ComponentAt(i))) visit(*system);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) ForEachSystem(object.Child(i), visit);
+}
+
+}  // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings, MaterialPtr look)
     : ParticleSettings(std::move(settings)) {
@@ -13,11 +24,11 @@ ParticleSystem::ParticleSystem(ParticleSettings settings, MaterialPtr look)
 }
 
 void ParticleSystem::Play() {
-    for (ParticleSystem* system : Object().FindAllInChildren<ParticleSystem>()) system->Restart();
+    ForEachSystem(Object(), [](ParticleSystem& system) { system.Restart(); });
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : Object().FindAllInChildren<ParticleSystem>()) system->_emitting = false;
+    ForEachSystem(Object(), [](ParticleSystem& system) { system._emitting = false; });
 }
 
 void ParticleSystem::Submit(DrawQueue& queue) const {
@@ -30,6 +41,7 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
 
 void ParticleSystem::OnCreate() {
     _random = RandomSource(static_cast<std::uint64_t>(InstanceId()));
+    _serial = static_cast<unsigned>(_random.Bits());  // Or twin rings would emit from the same spots.
     const float burstsAlive = looping && duration > 0 ? std::ceil(lifetime.max / duration) : 1;
     _particles.reserve(
         static_cast<std::size_t>(static_cast<float>(burst) * burstsAlive + rate * lifetime.max) + 1);

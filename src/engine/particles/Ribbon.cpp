@@ -12,23 +12,28 @@ void DrawRibbon(DrawQueue& queue, std::span<const Vec3> points, const RibbonStyl
 
     float covered = 0;
     Vec3 across = queue.Viewer().Right();
+    Vec3 before = points.front();
+    bool begun = false;
     QuadCorner lastLeft;
     QuadCorner lastRight;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec3 before = points[i > 0 ? i - 1 : i];
-        const Vec3 after = points[std::min(i + 1, points.size() - 1)];
+        const bool isLast = i + 1 == points.size();
+        const Vec3 after = isLast ? points[i] : points[i + 1];
+        if (!isLast && after == points[i]) continue;
         covered += Distance(before, points[i]);
         const float along = covered / length;
 
         // Where the band runs straight at the camera it keeps the side it had, and so it never twists.
         const Vec3 side = Normalized(glm::cross(after - before, points[i] - queue.Viewer().position), across);
-        across = i > 0 && glm::dot(side, across) < 0 ? -side : side;
+        across = begun && glm::dot(side, across) < 0 ? -side : side;
 
         const Vec3 half = across * (Lerp(style.startWidth, style.endWidth, along) / 2);
         const Color color = style.colorOverLength.At(along);
         const QuadCorner left{points[i] - half, {along, 1}, color};
         const QuadCorner right{points[i] + half, {along, 0}, color};
-        if (i > 0) queue.AddQuad({lastLeft, left, right, lastRight});
+        if (begun) queue.AddQuad({lastLeft, left, right, lastRight});
+        begun = true;
+        before = points[i];
         lastLeft = left;
         lastRight = right;
     }
