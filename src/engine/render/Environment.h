@@ -5,13 +5,13 @@
 
 namespace Engine {
 
-/// A surface in shade has its colour times the fill; one that faces the sun, times the fill plus `sun`.
+/// A surface in shade has about its colour times the fill; one that faces the sun, times the fill plus `sun`.
 /// Sums near 1 keep a palette as it was picked.
 struct Lighting {
     Vec3 toSun{-0.5f, 1, -0.45f};  ///< Of any length.
-    Color sun{0.38f, 0.30f, 0.11f};
-    Color skyFill{0.68f, 0.73f, 0.88f};     ///< On what faces up.
-    Color groundFill{0.74f, 0.67f, 0.72f};  ///< On what faces down.
+    Color sun{0.31f, 0.28f, 0.14f};
+    Color skyFill{0.74f, 0.75f, 0.85f};     ///< On what faces up.
+    Color groundFill{0.76f, 0.69f, 0.74f};  ///< On what faces down.
 };
 
 /// The sky's gradient, and the haze that fades what is far towards the horizon's colour.

@@ -20,7 +20,7 @@ PassUniforms UniformsFor(const Viewpoint& viewer, const SceneSetting& setting) {
                           .groundFill = lighting.groundFill};
     if (setting.shadows) {
         uniforms.worldToShadow = setting.shadows->WorldToShadow();
-        uniforms.toSun.w = ShadowLift * setting.shadows->TexelSize();
+        uniforms.shadowTexel = {1.0f / ShadowPass::MapSize, ShadowLift * setting.shadows->TexelSize(), 0, 0};
     }
     if (const Sky* sky = setting.sky) {
         const float slope = sky->hazeStrength / std::max(sky->hazeEnd - sky->hazeStart, 1.0f);

@@ -12,12 +12,13 @@ layout(std140) uniform Pass {
     mat4 worldToClip;
     mat4 worldToShadow;
     vec4 eye;
-    vec4 toSun;      // w: how far a surface is lifted along its normal to look up its shadow
+    vec4 toSun;
     vec4 sun;
     vec4 skyFill;
     vec4 groundFill;
     vec4 hazeColor;  // w: the strongest haze
     vec4 hazeRamp;   // haze = x * distance + y
+    vec4 shadowTexel; // x: its width in the map's coordinates; y: the lift of a surface that looks up its shadow
 };
 )";
 
@@ -49,23 +50,27 @@ void main() {
     vec3 toEye = normalize(eye.xyz - world);
     float lit = 1.0 - normalAndGlow.w;
 
+    // Shade as a painter mixes it: deeper in its own hue and with a wash of the fill's, so it never goes grey.
+    vec3 fill = mix(groundFill.rgb, skyFill.rgb, 0.5 + 0.5 * normal.y);
+    vec3 hue = base.rgb / max(max(base.r, base.g), max(base.b, 0.01));
+    vec3 wash = min(fill - min(min(fill.r, fill.g), fill.b), 0.07);
+    vec3 inShade = base.rgb * fill * (0.6 + 0.4 * hue) + wash;
+
+    float highlight = max(dot(normal, normalize(toEye + toSun.xyz)), 0.0);
+    for (int squarings = 0; squarings < 4; ++squarings) highlight *= highlight;
+    vec3 inSun = base.rgb * (fill + sun.rgb) + 0.35 * finish.x * highlight;
+
     // The rim spares what lies flat, or the ground would pale towards the horizon.
     float edge = 1.0 - abs(dot(normal, toEye));
     float rim = 0.6 * finish.x * edge * edge * edge * (1.0 - normal.y * normal.y);
-    vec3 fill = mix(groundFill.rgb, skyFill.rgb, 0.5 + 0.5 * normal.y);
-    ambient = mix(base.rgb, base.rgb * fill + rim * (0.4 + 0.6 * base.rgb) * skyFill.rgb, lit);
+    ambient = mix(base.rgb, inShade + rim * (0.4 + 0.6 * base.rgb) * skyFill.rgb, lit);
 
-    float highlight = max(dot(normal, normalize(toEye + toSun.xyz)), 0.0);
-    highlight *= highlight;
-    highlight *= highlight;
-    highlight *= highlight;
-    highlight *= highlight;
+    // Sunlight wraps a little way round the far side.
     float facing = clamp((dot(normal, toSun.xyz) + 0.15) / 1.15, 0.0, 1.0);
-    float wrapped = facing * (2.0 - facing);
-    vec3 direct = (base.rgb * sun.rgb + 0.35 * finish.x * highlight) * (wrapped * lit);
+    vec3 direct = (inSun - inShade) * (facing * (2.0 - facing) * lit);
 #if SHADOWED
     sunlight = direct * base.a;
-    shadowPoint = (worldToShadow * vec4(world + normal * toSun.w, 1.0)).xyz;
+    shadowPoint = (worldToShadow * vec4(world + normal * shadowTexel.y, 1.0)).xyz;
 #else
     ambient += direct;
 #endif
@@ -94,11 +99,20 @@ in float haze;
 
 out vec4 result;
 
+float Tap(float x, float y) {
+    return texture(shadowMap, shadowPoint + vec3(x, y, 0.0) * shadowTexel.x);
+}
+
+// Three filtered taps round the point soften a shadow's edge over about three texels.
+float Sunniness() {
+    return (Tap(0.9, 0.25) + Tap(-0.67, 0.65) + Tap(-0.23, -0.9)) / 3.0;
+}
+
 void main() {
 #if !DEPTH_ONLY
     vec4 color = shade;
 #if SHADOWED
-    color.rgb += sunlight * texture(shadowMap, shadowPoint);
+    color.rgb += sunlight * Sunniness();
 #endif
 #if TEXTURED
     // Biased so that a shrunken picture is read from the finer of two levels, never a magnified coarser one.

@@ -19,6 +19,7 @@ struct PassUniforms {
     Color groundFill;
     Color hazeColor;
     Vec4 hazeRamp{0};
+    Vec4 shadowTexel{0};
 };
 
 /// What holds for one draw.

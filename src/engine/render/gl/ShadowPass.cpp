@@ -5,13 +5,11 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr int MapSize = 1536;
-
 /// Along the sun's rays the map reaches this many times the range's radius, to take in tall casters.
 constexpr float DepthReach = 3;
 
 // Casters are pushed back by this much, so that a lit surface does not shadow itself.
-constexpr float SlopeBias = 1.5f;
+constexpr float SlopeBias = 2;
 constexpr float ConstantBias = 2;
 
 constexpr Bounds WholeMap{Vec3(-1), Vec3(1)};

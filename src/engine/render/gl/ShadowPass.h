@@ -10,6 +10,8 @@ namespace Engine::Gl {
 /// its own; each frame copies from that the area that moving things last covered, and draws those again.
 class ShadowPass {
 public:
+    static constexpr int MapSize = 1536;
+
     explicit ShadowPass(Device& device) : _device(device) {}
 
     /// Leaves the map bound to its texture unit.

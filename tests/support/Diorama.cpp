@@ -1,4 +1,4 @@
-#include "engine/render/Diorama.h"
+#include "support/Diorama.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
