@@ -37,7 +37,8 @@ void BuildBusyScene(SceneObject& scene) {
     const MeshPtr ball = MeshBuilder().Detail(16).Sphere(0.22f, Rgb(0xb78cff)).Build();
     RandomSource random;
     for (int i = 0; triangles < Triangles; ++i, triangles += ball->TriangleCount()) {
-        SceneObject& object = scene.AddChild("Ball", {random.Float(-3, 3), random.Float(0.2f, 3), random.Float(13, 25)});
+        SceneObject& object =
+            scene.AddChild("Ball", {random.Float(-3, 3), random.Float(0.2f, 3), random.Float(13, 25)});
         object.Add<MeshRenderer>(ball);
         if (i % MovingShare == 0) object.Add<Spinner>();
     }
@@ -67,7 +68,13 @@ void DrawnFrame(benchmark::State& state) {
     const AllocationCounter counter(state);
     for (auto _ : state) world.Step(FrameSeconds, draw);
 }
-BENCHMARK(DrawnFrame)->ArgName("samples")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(DrawnFrame)
+    ->ArgName("samples")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace Bench

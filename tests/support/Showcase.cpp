@@ -44,8 +44,14 @@ void AddText(SceneObject& object, const char* words, float size) {
 
 void AddEffects(SceneObject& scene) {
     scene.AddChild("Sparks", {0, 0.5f, 12})
-        .Add<ParticleSystem>(ParticleSettings{.rate = 500, .looping = true, .lifetime = 1, .extent = Vec3(0.1f), .spread = 14,
-                                              .speed = {5, 8}, .gravity = 9, .size = {0.05f, 0.12f},
+        .Add<ParticleSystem>(ParticleSettings{.rate = 500,
+                                              .looping = true,
+                                              .lifetime = 1,
+                                              .extent = Vec3(0.1f),
+                                              .spread = 14,
+                                              .speed = {5, 8},
+                                              .gravity = 9,
+                                              .size = {0.05f, 0.12f},
                                               .colors = {ShowcaseSparks}},
                              UnlitMaterial(White, Sprites::Circle()->texture));
 
@@ -66,7 +72,8 @@ void AddScroll(SceneObject& canvas) {
     SceneObject& row = AddRect(view, "Row", {0, 0}, {Cards * Pitch, 220});
     view.Add<ScrollView>().content = row.Get<RectTransform>();
     for (int i = 0; i < Cards; ++i) {
-        SceneObject& card = AddRect(row, "Card", {(static_cast<float>(i) - (Cards - 1) / 2.0f) * Pitch, 0}, {180, 210});
+        SceneObject& card =
+            AddRect(row, "Card", {(static_cast<float>(i) - (Cards - 1) / 2.0f) * Pitch, 0}, {180, 210});
         AddImage(card, Sprites::RoundedRect(36));
         AddImage(AddRect(card, "Face", {0, 25}, {136, 128}), Sprites::Emoji(Faces[i % Faces.size()]));
         AddText(AddRect(card, "Number", {0, -70}, {160, 60}), std::to_string(i + 1).c_str(), 44);

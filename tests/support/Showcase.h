@@ -10,8 +10,8 @@ inline constexpr Engine::Color ShowcaseTrail = Engine::Rgb(0xfff06a);
 inline constexpr Engine::Color ShowcaseButton = Engine::Rgb(0xff8a3d);
 inline constexpr Engine::Color ShowcaseInk = Engine::Rgb(0x40307a);
 
-/// The diorama with 500 particles (after a second), a trail and 40 interface elements. The objects that tests look for are named
-/// "Sparks", "Comet", "Latin", "Cyrillic", "Button" and "Scroll".
+/// The diorama with 500 particles (after a second), a trail and 40 interface elements. The objects that tests
+/// look for are named "Sparks", "Comet", "Latin", "Cyrillic", "Button" and "Scroll".
 void BuildShowcase(Engine::SceneObject& scene);
 
 }  // namespace Testing

@@ -25,7 +25,7 @@ bool ShadowCasters::Update(const DrawQueue& queue) {
 
     int settledTriangles = 0;
     for (auto& [renderer, history] : _histories) {
-        if (!history.item) history.hasMoved = true;
+        if (!history.item) history.stillFrames = 0;
         if (history.isKept && !history.HasSettled()) _keptIsStale = true;
         if (!history.isKept && history.HasSettled()) settledTriangles += history.mesh->TriangleCount();
     }

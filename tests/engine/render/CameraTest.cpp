@@ -1,5 +1,4 @@
 #include "engine/render/Camera.h"
-
 #include "support/WorldTest.h"
 
 namespace Engine {

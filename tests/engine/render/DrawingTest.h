@@ -26,15 +26,18 @@ protected:
     /// What the last picture shows at a point of the world.
     Engine::Color Seen(Engine::Vec3 point) const { return ColorAt(picture, camera.WorldToScreen(point)); }
 
-    Engine::MeshRenderer& Add(const Engine::MeshBuilder& shape, Engine::Vec3 position, Engine::MaterialPtr material = nullptr) {
+    Engine::MeshRenderer& Add(const Engine::MeshBuilder& shape, Engine::Vec3 position,
+                              Engine::MaterialPtr material = nullptr) {
         Engine::SceneObject& object = world.AddRoot("Shape");
         object.SetPosition(position);
         return object.Add<Engine::MeshRenderer>(shape.Build(), std::move(material));
     }
 
     /// An unlit square of side 2.
-    Engine::MeshRenderer& AddCard(Engine::Color color, Engine::Vec3 position, Engine::Blend blend = Engine::Blend::Opaque) {
-        return Add(Engine::MeshBuilder().Quad({2, 2}, Engine::White), position, Engine::UnlitMaterial(color, nullptr, blend));
+    Engine::MeshRenderer& AddCard(Engine::Color color, Engine::Vec3 position,
+                                  Engine::Blend blend = Engine::Blend::Opaque) {
+        return Add(Engine::MeshBuilder().Quad({2, 2}, Engine::White), position,
+                   Engine::UnlitMaterial(color, nullptr, blend));
     }
 };
 

@@ -1,7 +1,6 @@
-#include "engine/render/RenderedSprite.h"
-
 #include "engine/core/Random.h"
 #include "engine/render/DrawingTest.h"
+#include "engine/render/RenderedSprite.h"
 
 namespace Engine {
 namespace {
@@ -16,15 +15,16 @@ protected:
 
 TEST_F(RenderedSpriteTest, IsTakenOnceWhenFirstDrawnAndLeavesTheRunAlone) {
     int builds = 0;
-    const Template sitter{"Sitter", [&](SceneObject& root) {
-        ++builds;
-        Random::Float();
-        root.Add<Alarm>();
-        root.Add<MeshRenderer>(MeshBuilder().Glow().Sphere(0.5f, Red, {0, 0.4f, 0}).Build());
-        SceneObject& hidden = root.AddChild("Hidden");
-        hidden.Add<MeshRenderer>(MeshBuilder().Box(Vec3(2), Green).Build());
-        hidden.SetActive(false);
-    }};
+    const Template sitter{
+        "Sitter", [&](SceneObject& root) {
+            ++builds;
+            Random::Float();
+            root.Add<Alarm>();
+            root.Add<MeshRenderer>(MeshBuilder().Glow().Sphere(0.5f, Red, {0, 0.4f, 0}).Build());
+            SceneObject& hidden = root.AddChild("Hidden");
+            hidden.Add<MeshRenderer>(MeshBuilder().Box(Vec3(2), Green).Build());
+            hidden.SetActive(false);
+        }};
     const SpritePtr sprite = RenderedSprite(sitter, {.width = 64, .height = 64});
     Draw();
     EXPECT_EQ(builds, 0);

@@ -46,12 +46,14 @@ TEST_F(SceneDrawingTest, BacksAreHiddenUnlessBillboardedAndMirroringKeepsTheFron
 
 TEST_F(SceneDrawingTest, NoPartOfALargeMeshIsMissingAtAnyYaw) {
     MeshBuilder ring;
-    for (float yaw = 0; yaw < 360; yaw += 10) ring.Glow().Sphere(0.6f, Red, Euler(0, yaw, 0) * Vec3(0, 0, 10));
+    for (float yaw = 0; yaw < 360; yaw += 10)
+        ring.Glow().Sphere(0.6f, Red, Euler(0, yaw, 0) * Vec3(0, 0, 10));
     Add(ring.Plane({60, 60}, Green, {0, -3, 0}), Origin);
     for (float yaw = 0; yaw < 360; yaw += 50) {
         camera.Object().SetRotation(Euler(0, yaw, 0));
         Draw();
-        for (const float side : {-20, 0, 20}) EXPECT_TRUE(IsNear(Seen(Euler(0, yaw + side, 0) * Vec3(0, 0, 10)), Red));
+        for (const float side : {-20, 0, 20})
+            EXPECT_TRUE(IsNear(Seen(Euler(0, yaw + side, 0) * Vec3(0, 0, 10)), Red));
         EXPECT_TRUE(IsNear(ColorAt(picture, {100, 10}), Green));
     }
 }

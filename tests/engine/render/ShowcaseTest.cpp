@@ -1,8 +1,7 @@
-#include "support/Showcase.h"
-
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Screenshot.h"
+#include "support/Showcase.h"
 #include "support/WorldTest.h"
 
 namespace Engine {
@@ -14,7 +13,8 @@ using ShowcaseTest = WorldTest;
 int CountNear(const Bitmap& picture, Rect area, Color color) {
     int count = 0;
     for (float y = area.min.y; y < area.max.y; ++y) {
-        for (float x = area.min.x; x < area.max.x; ++x) count += bool(IsNear(ColorAt(picture, {x, y}), color, 0.1f));
+        for (float x = area.min.x; x < area.max.x; ++x)
+            count += bool(IsNear(ColorAt(picture, {x, y}), color, 0.1f));
     }
     return count;
 }
@@ -23,7 +23,9 @@ TEST_F(ShowcaseTest, EveryKindOfThingShowsInItsPlace) {
     SceneObject& scene = Instantiate({"Showcase", BuildShowcase});
     RunFor(1.2f);
     const Bitmap picture = Screenshot();
-    const auto rectOf = [&](const char* name) { return scene.FindChild(name)->Get<RectTransform>().ScreenRect(); };
+    const auto rectOf = [&](const char* name) {
+        return scene.FindChild(name)->Get<RectTransform>().ScreenRect();
+    };
     const auto around = [&](const char* name) {
         const Vec2 center = Camera::Main()->WorldToScreen(scene.FindChild(name)->Position());
         return Rect{center - 30.0f, center + 30.0f};
