@@ -15,12 +15,13 @@ using namespace Paint;
 constexpr Vec2 Eye{0.175f, 0.03f};
 constexpr Color Throat = Rgb(0x5e1630);
 constexpr Color TongueRed = Rgb(0xff6f86);
-constexpr Color Water = Rgb(0x58c4ff);
+constexpr Color Water = Rgb(0x1fa2ff);
 constexpr Color Rage = Rgb(0xff3b2e, 0.68f);
 constexpr Color Nausea = Rgb(0x8fd84a, 0.75f);
-constexpr Color Pallor = Rgb(0xc4d6ff, 0.6f);
+constexpr Color Pallor = Rgb(0xeee6ff, 0.8f);
 constexpr Color Rot = Rgb(0x79b596, 0.9f);
 constexpr Color Brimstone = Rgb(0xc43d86, 0.65f);
+constexpr Color Gloom = Rgb(0xa3c8ff, 0.8f);
 constexpr Color Blush = Rgb(0xff8fb0, 0.3f);
 
 constexpr Expression All[] = {
@@ -29,8 +30,8 @@ constexpr Expression All[] = {
     {"Friendly", Eyes::Open, Mouth::Grin, -0.2f, 0.5f},
     {"Smitten", Eyes::Hearts, Mouth::Grin, -0.4f, 1, Cheeks::Rosy, Blush},
     {"Kissing", Eyes::Closed, Mouth::Pucker, -0.5f, 0.5f, Cheeks::Rosy, Blush},
-    {"Sorrowful", Eyes::Pleading, Mouth::Frown, -1, 0.3f, Cheeks::Tears},
-    {"Sobbing", Eyes::Squeezed, Mouth::Wail, -1, 0, Cheeks::Tears},
+    {"Sorrowful", Eyes::Pleading, Mouth::Frown, -1, 0.3f, Cheeks::Tears, Gloom},
+    {"Sobbing", Eyes::Squeezed, Mouth::Wail, -1, 0, Cheeks::Tears, Gloom},
     {"Furious", Eyes::Glaring, Mouth::Gritted, 1, -1, Cheeks::Plain, Rage},
     {"Shouting", Eyes::Glaring, Mouth::Wail, 1, -1, Cheeks::Plain, Rage},
     {"Queasy", Eyes::Narrowed, Mouth::Wavy, -0.8f, 0, Cheeks::Puffed, Nausea},
@@ -167,10 +168,11 @@ void DrawMouth(Decals& face, Mouth mouth) {
             face.Fill(Lips(-0.25f, 0.14f, -0.1f, 0), Throat);
             return DrawTongue(face, {0, -0.235f});
         case Mouth::Drool:
-            DrawOpenSmile(face, 0.14f, 0.17f);
+            DrawOpenSmile(face, 0.17f, 0.19f);
+            DrawTongue(face, {-0.03f, -0.26f});
             face.Layer(3)
-                .Line({{0.11f, -0.22f}, {0.12f, -0.33f}}, 0.04f, Water)
-                .Dot({0.12f, -0.34f}, 0.035f, Water);
+                .Line({{0.15f, -0.2f}, {0.16f, -0.3f}}, 0.055f, Water)
+                .Dot({0.16f, -0.31f}, 0.048f, Water);
             break;
     }
 }

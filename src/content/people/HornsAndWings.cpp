@@ -23,18 +23,22 @@ MeshPtr Horns() {
 
 MeshPtr Wing(float side) {
     MeshBuilder wing;
-    wing.Detail(7).Glow(0.55f);
+
     for (const float feather : {0.0f, 1.0f, 2.0f, 3.0f}) {
-        const float length = 0.72f - 0.1f * feather;
+        const float length = 0.82f - 0.12f * feather;
         const MeshBuilder plume = MeshBuilder().Detail(8).Glow(0.55f).Ellipsoid(
-            {0.17f, length, 0.06f}, Lerp(Snow, Sky, feather * 0.1f), {0, length, -0.02f * feather});
+            {0.21f, length, 0.06f}, Lerp(Snow, Sky, feather * 0.1f), {0, length, -0.02f * feather});
         wing.Add(plume, {Origin, {0, 0, side * (-48 - 22 * feather)}});
     }
     return wing.Build();
 }
 
 MeshPtr Halo() {
-    return MeshBuilder().Detail(16).Glow().Torus(0.4f, 0.06f, Yellow, {{0, 0.86f, 0}, {20, 0, 0}}).Build();
+    return MeshBuilder()
+        .Detail(16)
+        .Glow()
+        .Torus(0.54f, 0.06f, Yellow, {{0, 0.84f, -0.1f}, {12, 0, 0}})
+        .Build();
 }
 
 AnimatorController Flapping() {

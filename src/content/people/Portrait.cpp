@@ -14,7 +14,7 @@ using namespace Engine;
 using namespace Figures;
 using namespace Orvane;
 
-const SpriteShot Shot{.eye = {-1.1f, 2.5f, 6}, .lookAt = {0, 2.06f, 0}, .fieldOfView = 18};
+const SpriteShot Shot{.eye = {-1.1f, 2.5f, 6}, .lookAt = {0, 2.12f, 0}, .fieldOfView = 18.5f};
 
 void BuildSitter(SceneObject& root, const SkinScriptable& look) {
     const Figure figure(root, ComplexionOf(look), look.gender);
@@ -30,6 +30,8 @@ void BuildSitter(SceneObject& root, const SkinScriptable& look) {
     figure[Joint::LeftArm].SetLocalRotation(Euler(0, 0, -22));
     figure[Joint::RightArm].SetLocalRotation(Euler(0, 0, 22));
     figure[Joint::Neck].SetLocalRotation(Euler(0, 0, 4));
+    // Out of the picture: what is carried would only peep over its edge.
+    figure[Joint::Grasp].SetPosition(Origin);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ constexpr Bone Bones[] = {
     {"Head", Joint::Neck, {0, HeadHeight - NeckHeight, 0}},
     {"LeftArm", Joint::Torso, {-RightShoulder.x, ShoulderRise, 0}},
     {"LeftForearm", Joint::LeftArm, {0, -ArmLength, 0}},
+    {"Grasp", Joint::LeftForearm, {0, -ForearmLength, 0}},
     {"RightArm", Joint::Torso, {RightShoulder.x, ShoulderRise, 0}},
     {"RightForearm", Joint::RightArm, {0, -ArmLength, 0}},
     {"Hand", Joint::RightForearm, {0, -ForearmLength, 0}},

@@ -15,6 +15,7 @@ enum class Joint {
     Head,  ///< At the head's centre. Clips leave it alone, because the game scales it.
     LeftArm,
     LeftForearm,
+    Grasp,  ///< In the left mitten. A part drawn here stays upright, however the arm turns.
     RightArm,
     RightForearm,
     Hand,  ///< In the right mitten.

@@ -18,6 +18,8 @@ bool ShadowCasters::History::HasSettled() const {
 
 bool ShadowCasters::Update(const DrawQueue& queue) {
     _keptIsStale = false;
+    _still.clear();
+    _moving.clear();
     for (auto& [renderer, history] : _histories) history.item = nullptr;
     for (const DrawQueue::Item& item : queue.Items()) {
         if (item.shadow.casts && item.IsOpaque()) Note(item);
@@ -32,8 +34,6 @@ bool ShadowCasters::Update(const DrawQueue& queue) {
     std::erase_if(_histories, [](const auto& entry) { return !entry.second.owner; });
     if (settledTriangles >= TrianglesWorthKeeping) _keptIsStale = true;
 
-    _still.clear();
-    _moving.clear();
     for (auto& [renderer, history] : _histories) {
         if (_keptIsStale) history.isKept = history.HasSettled();
         if (history.item) (history.isKept ? _still : _moving).push_back(history.item);
@@ -43,6 +43,9 @@ bool ShadowCasters::Update(const DrawQueue& queue) {
 
 void ShadowCasters::Note(const DrawQueue::Item& item) {
     History& history = _histories[item.owner];
+    // A history follows one mesh; a renderer of several is a jointed figure, which seldom stands still.
+    if (history.item) return _moving.push_back(&item);
+
     if (!history.owner) {
         // New, perhaps at the address of one that is gone.
         if (history.isKept) _keptIsStale = true;

@@ -10,7 +10,7 @@ using enum Engine::Ease;
 Clip Console() {
     return Held(
         "Kind",
-        RightHand(0.35f, 1.5f, 0.72f) + LeftHand(0.08f, 1.25f, 0.42f) + Lean(12, -10) + Nod(-14, 8, 14),
+        RightHand(0.45f, 1.68f, 0.72f) + LeftHand(0.08f, 1.25f, 0.42f) + Lean(12, -10) + Nod(-14, 8, 14),
         {{0.55f, SwingArms(0, 13)}, {1.65f, Nod(5)}});
 }
 

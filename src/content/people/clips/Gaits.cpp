@@ -37,7 +37,7 @@ Gait GaitOf(Orvane::ArrowType feeling) {
     const Pose clasped = Hands(0.1f, 1.32f, 0.5f);
     switch (feeling) {
         case Default: break;
-        case Love: return {"Smitten", Hands(0.72f, 1.5f, 0.6f) + Lean(6) + Nod(-14), 6, 0.09f, 6};
+        case Love: return {"Smitten", Hands(0.72f, 1.7f, 0.55f) + Lean(6) + Nod(-14), 6, 0.09f, 6};
         case Sad: return {"Sorrowful", Hands(0.5f, 0.8f, 0.3f) + Lean(20) + Nod(-10), 6, 0.02f, 5, 30, 18};
         case Angry:
             return {"Furious", Hands(0.72f, 1.05f, 0.22f) + Lean(17) + Nod(-19), 42, 0.06f, 6, 44, 38};
@@ -64,7 +64,8 @@ Clip Walking(Orvane::ArrowType feeling) {
 }
 
 std::vector<AnimatorState> Gaits() {
-    const Pose lurch = RightHand(0.36f, 1.5f, 0.7f) + LeftHand(0.4f, 1.3f, 0.7f) + Lean(10) + Nod(-12, 0, 20);
+    const Pose lurch =
+        RightHand(0.42f, 1.72f, 0.72f) + LeftHand(0.46f, 1.55f, 0.78f) + Lean(10) + Nod(-12, 0, 20);
     return {
         {"Run",
          Stride({"Shocked", Hands(0.56f, 1.1f, 0.26f) + Tilt(14) + Nod(-18), 55, 0.09f, 2, 54, 48, 0.46f})},

@@ -16,9 +16,9 @@ Clip Kiss() {
 
 Clip Fight() {
     const Pose guard = Hands(0.36f, 1.42f, 0.45f) + Crouch(22) + Lean(8) + Nod(-10);
-    const Pose right = RightHand(0.2f, 1.55f, 0.85f) + LeftHand(0.5f, 1.3f, 0.2f) + Lean(18, -30) +
+    const Pose right = RightHand(0.45f, 1.68f, 0.85f) + LeftHand(0.5f, 1.3f, 0.2f) + Lean(18, -30) +
                        Nod(-16, 24) + Shift(0, 0, 0.15f);
-    const Pose left = LeftHand(0.2f, 1.55f, 0.85f) + RightHand(0.5f, 1.3f, 0.2f) + Lean(18, 30) +
+    const Pose left = LeftHand(0.45f, 1.68f, 0.85f) + RightHand(0.5f, 1.3f, 0.2f) + Lean(18, 30) +
                       Nod(-16, -24) + Shift(0, 0, 0.15f);
     const Pose kick = Hands(0.9f, 1.55f, 0) + Tilt(-24) + Nod(12) + RightLeg(82, 0) + LeftLeg(-20, 30) +
                       Shift(0, 0.26f, 0.2f);
@@ -60,8 +60,8 @@ Clip Spew() {
 Clip Throw() {
     const Pose windUp = RightHand(0.75f, 1.85f, -0.4f) + LeftHand(0.4f, 1.45f, 0.65f) + Lean(-16, 38) +
                         Nod(4, -34) + LeftLeg(60, 60);
-    const Pose release = RightHand(0.4f, 1.7f, 0.75f) + LeftHand(0.7f, 1, -0.25f) + Tilt(12) + Lean(14, -28) +
-                         Nod(-26, 24) + RightLeg(-30, 50) + LeftLeg(14, 0);
+    const Pose release = RightHand(0.6f, 1.85f, 0.65f) + LeftHand(0.7f, 1, -0.25f) + Tilt(12) +
+                         Lean(14, -28) + Nod(-26, 24) + RightLeg(-30, 50) + LeftLeg(14, 0);
     return {.length = 1.2f,
             .keys = {{0, HandsDown()},
                      {0.35f, windUp, OutBack},
@@ -142,7 +142,7 @@ Clip FallingDown() {
 
 Clip Excited() {
     const Pose coil = Hands(0.3f, 1.35f, 0.45f) + Crouch(46) + Squash(0.12f);
-    const Pose star = Hands(0.95f, 1.9f, 0.1f) + Legs(0, 0, 44) + Lift(0.75f) + Squash(-0.08f);
+    const Pose star = Hands(0.95f, 1.9f, 0.1f) + Legs(0, 0, 44) + Lift(0.6f) + Squash(-0.08f);
     return {.length = 0.72f,
             .loops = true,
             .stance = Nod(-12),

@@ -38,7 +38,7 @@ Clip Sad() {
     const Pose bawl = Lean(-9) + Nod(-22) + Crouch(14);
     return {.length = 2.6f,
             .loops = true,
-            .stance = Hands(0.42f, 1.72f, 0.36f),
+            .stance = Hands(0.5f, 1.88f, 0.26f),
             .keys = {{0, slump},
                      {0.2f, gasp, OutQuad},
                      {0.5f, slump},
@@ -73,7 +73,7 @@ Clip Vomit() {
     const Pose queasy =
         RightHand(0.16f, 1.55f, 0.52f) + LeftHand(0.14f, 1.0f, 0.42f) + Crouch(16) + Lean(8) + Nod(-10);
     const Pose heave = Hands(0.2f, 1.1f, 0.42f) + Lean(-14) + Nod(-14) + Squash(-0.07f);
-    const Pose hurl = Hands(0.3f, 0.95f, 0.38f) + Crouch(34) + Lean(36) + Nod(-26) + Squash(0.04f);
+    const Pose hurl = Hands(0.3f, 0.95f, 0.38f) + Crouch(34) + Lean(40) + Nod(-30) + Squash(0.04f);
     return {.length = 2.4f,
             .loops = true,
             .keys = {{0, queasy}, {0.45f, queasy}, {0.7f, heave}, {0.92f, hurl, OutBack}, {1.9f, hurl}},
@@ -156,7 +156,7 @@ Clip Hungry() {
     const Pose rub = LeftHand(0.04f, 1.08f, 0.42f);
     return {.length = 0.7f,
             .loops = true,
-            .stance = RightHand(0.3f, 1.6f, 0.5f) + Lean(-9) + Nod(-6) + Crouch(14),
+            .stance = RightHand(0.6f, 1.65f, 0.6f) + Lean(-13) + Nod(-2) + Crouch(22) + Legs(0, 0, 8),
             .keys = {{0, rub}, {0.35f, LeftHand(0.26f, 0.92f, 0.36f)}},
             .waves = {{1.4f, Lean(0, 10, 5) + Nod(0, 8, 5)}, {0.7f, Squash(0.03f)}},
             .events = {{0, "Starving"}}};

@@ -9,7 +9,7 @@ using enum Engine::Ease;
 
 Clip Yelling() {
     const Pose inhale = Hands(0.7f, 1.3f, 0.1f) + Lean(-12) + Squash(-0.06f);
-    const Pose yell = RightHand(0.55f, 1.75f, 0.68f) + LeftHand(0.68f, 1, -0.3f) + Lean(24) + Nod(-26);
+    const Pose yell = RightHand(0.62f, 1.98f, 0.5f) + LeftHand(0.68f, 1, -0.3f) + Lean(24) + Nod(-26);
     return {.length = 1.5f,
             .loops = true,
             .stance = RightLeg(18, 14, 6) + LeftLeg(-14, 0, 6),
@@ -54,15 +54,15 @@ Clip KneelDown() {
 
 Clip ZombieIdle() {
     return Held("Undead",
-                RightHand(0.42f, 1.3f, 0.68f) + LeftHand(0.55f, 0.8f, 0.3f) + Crouch(14) + Legs(0, 0, -5) +
+                RightHand(0.45f, 1.62f, 0.74f) + LeftHand(0.5f, 1.3f, 0.72f) + Crouch(14) + Legs(0, 0, -5) +
                     Lean(14, 0, 8) + Nod(-16, 0, 18),
                 {{2.6f, Lean(0, 10, 9) + SwingArms(12, 6)}, {1.3f, Nod(5, 0, 6)}});
 }
 
 Clip ZombieBite() {
     const Pose rear = Hands(0.8f, 1.95f, 0.35f) + Lean(-16) + Squash(-0.06f);
-    const Pose chomp = Hands(0.45f, 1.5f, 0.7f) + Shift(0, 0, 0.22f) + Tilt(10) + Lean(20) + Nod(-24, 0, 16) +
-                       RightLeg(30, 20);
+    const Pose chomp = Hands(0.55f, 1.85f, 0.6f) + Shift(0, 0, 0.22f) + Tilt(10) + Lean(20) +
+                       Nod(-24, 0, 16) + RightLeg(30, 20);
     return {.length = 0.5f,
             .loops = true,
             .keys = {{0.15f, rear}, {0.3f, chomp, OutBack}, {0.42f, chomp}},

@@ -12,7 +12,8 @@ using namespace Headwear;
 using namespace Paint;
 
 MeshBuilder PoliceCap() {
-    MeshBuilder cap = FlatCrown(0.6f, 0.34f, Navy).Add(Band(Snow)).Add(Peak(Coal));
+    MeshBuilder cap =
+        FlatCrown(0.6f, 0.34f, Navy).Add(Band(Snow)).Add(Peak(Coal), {{0, 0.07f, 0}, {10, 0, 0}});
     return cap.Extrude(Star({0, 0}, 0.14f), 0.05f, Gold, {{0, 0.39f, 0.56f}, {18, 0, 0}});
 }
 
@@ -105,7 +106,7 @@ MeshBuilder PostCap() {
 
 MeshBuilder Mitre() {
     MeshBuilder hat = Band(Gold).Detail(16);
-    hat.Lathe({{0.46f, 0.2f}, {0.5f, 0.5f}, {0.42f, 0.78f}, {0.23f, 1.02f}, {0, 1.2f}}, Cream,
+    hat.Lathe({{0.46f, 0.2f}, {0.5f, 0.5f}, {0.42f, 0.74f}, {0.23f, 0.95f}, {0, 1.1f}}, Cream,
               {Origin, Vec3(0), {1, 1, 0.94f}});
     return hat.Box({0.08f, 0.4f, 0.08f}, Gold, {0, 0.55f, 0.46f})
         .Box({0.3f, 0.08f, 0.08f}, Gold, {0, 0.6f, 0.46f});

@@ -10,9 +10,7 @@ using namespace Paint;
 
 /// Modelled about the left mitten; the right is kept free for what the game puts in it.
 Part Carried(std::string_view name, MeshBuilder (*model)()) {
-    return Rigid(name, Joint::LeftForearm, [model] {
-        return MeshBuilder().Add(model(), {0, -Build::ForearmLength, 0});
-    });
+    return Rigid(name, Joint::Grasp, model);
 }
 
 /// Modelled upright, and slung across the back so that it shows from the front.
@@ -22,9 +20,9 @@ Part Slung(std::string_view name, MeshBuilder (*model)()) {
     });
 }
 
-/// Points what was modelled upright forward and up out of the fist.
+/// Tips what was modelled upright away from the body.
 MeshBuilder Brandished(const MeshBuilder& model) {
-    return MeshBuilder().Add(model, {Origin, {72, -28, 0}});
+    return MeshBuilder().Add(model, {Origin, {30, 0, 24}});
 }
 
 MeshBuilder Backpack(Color color) {
@@ -68,12 +66,11 @@ MeshBuilder Skis() {
 
 MeshBuilder Skateboard() {
     MeshBuilder wheels;
-    for (const float y : {-0.5f, 0.5f})
-        wheels.Detail(7).Cylinder(0.09f, 0.1f, Snow, {{0.19f, y, -0.12f}, {0, 0, 90}});
-    return MeshBuilder()
-        .Detail(10)
-        .Capsule(0.24f, 1.75f, Orange, {Origin, Vec3(0), {1, 1, 0.2f}})
-        .AddPair(wheels);
+    for (const float y : {-0.32f, 0.32f})
+        wheels.Detail(7).Cylinder(0.08f, 0.12f, Snow, {{0.12f, y, 0.1f}, {0, 0, 90}});
+    MeshBuilder board;
+    board.Detail(10).Capsule(0.19f, 1.15f, Orange, {Origin, Vec3(0), {1, 1, 0.2f}}).AddPair(wheels);
+    return MeshBuilder().Add(board, {{-0.14f, -0.06f, 0.14f}, {0, -20, 12}});
 }
 
 MeshBuilder Parrot() {
@@ -83,7 +80,7 @@ MeshBuilder Parrot() {
         .Cone(0.055f, 0.14f, Yellow, {{0, 0.19f, 0.17f}, {110, 0, 0}})
         .Cone(0.07f, 0.3f, Blue, {{0, -0.2f, -0.14f}, {-150, 0, 0}});
     bird.AddPair(MeshBuilder().Detail(4).Sphere(0.025f, Ink), {0.06f, 0.26f, 0.11f});
-    return MeshBuilder().Add(bird, {{-0.6f, 0.84f, 0}, {0, 0, 14}});
+    return MeshBuilder().Add(bird, {{-0.52f, 0.78f, 0.1f}, {8, 0, 24}});
 }
 
 MeshBuilder LifeRing() {
@@ -96,7 +93,7 @@ MeshBuilder LifeRing() {
 
 MeshBuilder Cane() {
     MeshBuilder cane;
-    return cane.Detail(6).Tube({{0, 0.02f, 0.24f}, {0, 0.13f, 0.18f}, {0, 0.11f, 0.04f}, {0, -0.7f, -0.08f}},
+    return cane.Detail(6).Tube({{0, 0.02f, 0.24f}, {0, 0.13f, 0.18f}, {0, 0.11f, 0.04f}, {0, -0.72f, 0.04f}},
                                0.042f, Cocoa);
 }
 
@@ -109,7 +106,9 @@ MeshBuilder Hammer() {
 MeshBuilder MoneyBag() {
     MeshBuilder bag;
     bag.Detail(10).Sphere(0.25f, Straw, {0, -0.36f, 0}).Detail(6).Cone(0.12f, 0.22f, Straw, {0, -0.14f, 0});
-    return bag.Detail(10).Cylinder(0.12f, 0.04f, Green, {{0, -0.36f, 0.235f}, {90, 0, 0}});
+    bag.Detail(6).Box({0.025f, 0.3f, 0.04f}, Green, {0, -0.36f, 0.235f});
+    bag.Arc(0.055f, 0.02f, 250, Green, {{0, -0.305f, 0.245f}, {0, 0, -50}});
+    return bag.Arc(0.055f, 0.02f, 250, Green, {{0, -0.415f, 0.245f}, {0, 0, 130}});
 }
 
 MeshBuilder Flask() {
@@ -185,7 +184,7 @@ Parts GirlGear() {
     return {Rigid("Backpack", Joint::Torso, [] { return Backpack(Teal); }),
             Rigid("LifeRing", Joint::Hips, LifeRing),
             Slung("Skis", Skis),
-            Slung("Skateboard", Skateboard),
+            Carried("Skateboard", Skateboard),
             Carried("Bouquet", Bouquet),
             Carried("Handbag",
                     [] {

@@ -81,9 +81,9 @@ Parts GirlHats() {
             Hat("NurseCap", NurseCap),
             Hat("Crown", Crown),
             Hat("Beret", Beret),
-            Hat("BackwardCap",
+            Hat("SidewaysCap",
                 [] {
-                    return MeshBuilder().Add(Cap(Teal, Yellow), {{0, 0.03f, 0}, {0, 105, 0}, 1.05f});
+                    return MeshBuilder().Add(Cap(Teal, Yellow), {{0, 0.04f, 0.03f}, {-10, 70, 0}, 1.1f});
                 }),
             Hat("Sweatband",
                 [] {

@@ -79,9 +79,9 @@ MeshBuilder Pigtails(Color color) {
 }
 
 MeshBuilder Ponytail(Color color) {
-    MeshBuilder hair = Parted(color);
-    hair.Detail(8).Ellipsoid({0.17f, 0.17f, 0.24f}, color, {{0.12f, 0.58f, -0.34f}, {30, -25, 0}});
-    return hair.Ellipsoid({0.17f, 0.38f, 0.17f}, color, {{0.36f, 0.34f, -0.52f}, {10, 0, 28}});
+    MeshBuilder hair = Short(color);
+    hair.Detail(8).Ellipsoid({0.27f, 0.16f, 0.17f}, color, {{0.28f, 0.56f, -0.28f}, {0, 20, 12}});
+    return hair.Ellipsoid({0.17f, 0.38f, 0.17f}, color, {{0.6f, 0.32f, -0.36f}, {5, 0, 18}});
 }
 
 MeshBuilder Braids(Color color) {

@@ -82,8 +82,8 @@ void AddArms(Pieces& pieces, const Outfit& outfit, Color skin) {
     const float wrist = (outfit.sleeves == Sleeves::Long ? 0.112f : 0.095f) * girth;
     MeshBuilder forearm =
         Limb(wrist, wrist, ForearmLength - 0.11f, outfit.sleeves == Sleeves::Long ? sleeve : skin);
-    forearm.Detail(9).Sphere(0.138f * girth, mitten, {0, -ForearmLength, 0});
-    forearm.Detail(5).Sphere(0.062f * girth, mitten, {0, 0.04f - ForearmLength, 0.125f * girth});
+    forearm.Detail(10).Ellipsoid(Vec3(0.135f, 0.155f, 0.145f) * girth, mitten, {0, -ForearmLength, 0});
+
     const MeshPtr lower = forearm.Build();
     pieces.insert(pieces.end(), {{Joint::LeftArm, arm},
                                  {Joint::RightArm, arm},
@@ -123,8 +123,9 @@ Trim& Trim::Hoop(float from, float to, Color color) {
 
 Trim& Trim::Panel(float bottomHalfWidth, float topHalfWidth, Color color) {
     front.Layer(0).Fill(
-        {{-bottomHalfWidth, 0.89f}, {bottomHalfWidth, 0.89f}, {topHalfWidth, 1.53f}, {-topHalfWidth, 1.53f}},
+        {{-bottomHalfWidth, 0.89f}, {bottomHalfWidth, 0.89f}, {topHalfWidth, 1.49f}, {-topHalfWidth, 1.49f}},
         color);
+    front.Fill({{-topHalfWidth, 1.49f}, {topHalfWidth, 1.49f}, {0.08f, 1.58f}, {-0.08f, 1.58f}}, color);
     return *this;
 }
 

@@ -14,7 +14,9 @@ void PartRenderer::Submit(Engine::DrawQueue& queue) const {
         _pieces = Engine::Cached<const Pieces>(key, [this] { return _part.model(_skin); });
     }
     for (const Piece& piece : *_pieces) {
-        queue.AddMesh(*piece.mesh, (*_rig)[piece.joint].Matrix(), {.casts = true, .receives = false});
+        Engine::Mat4 toWorld = (*_rig)[piece.joint == Joint::Grasp ? Joint::Hips : piece.joint].Matrix();
+        toWorld[3] = Engine::Vec4((*_rig)[piece.joint].Position(), 1);
+        queue.AddMesh(*piece.mesh, toWorld, {.casts = true, .receives = false});
     }
 }
 
