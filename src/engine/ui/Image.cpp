@@ -49,7 +49,7 @@ void Image::Paint(Painter& painter) const {
     Rect rect = painter.Place().rect;
     if (IsEmpty(rect) || _fillAmount == 0) return;
     if (!sprite || !sprite->texture) {
-        painter.Draw(nullptr, Filled(rect, fillDirection, _fillAmount), color);
+        if (!preserveAspect) painter.Draw(nullptr, Filled(rect, fillDirection, _fillAmount), color);
         return;
     }
 

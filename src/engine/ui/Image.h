@@ -12,7 +12,7 @@ enum class FillDirection { Right, Left, Up, Down };
 /// Draws a sprite, tinted by `color`. A sprite with a border is sliced: its corners keep their size.
 class Image : public Graphic {
 public:
-    /// Without one the image is a plain rectangle.
+    /// Without one the image is a plain rectangle, or nothing if it preserves its aspect.
     SpritePtr sprite;
 
     /// Centres the sprite in the rectangle at its own proportions, unsliced.

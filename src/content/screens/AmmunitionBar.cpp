@@ -1,0 +1,86 @@
+#include "content/screens/BarPresenter.h"
+#include "content/screens/ScreenBuilders.h"
+#include "content/screens/Widgets.h"
+#include "content/ui/Sway.h"
+#include "engine/ui/RectClip.h"
+#include "game/core/Aid.h"
+#include "game/menus/InfiniteScroll.h"
+
+namespace Content::Screens {
+
+using namespace Engine;
+using namespace Orvane;
+using namespace Ui;
+
+namespace {
+
+constexpr int ButtonCount = ArrowTypeCount - 1;
+constexpr float ButtonSide = 190;
+
+/// The same in every window, since the row is laid out once. The view cuts a button in half, which invites a
+/// drag.
+constexpr Vec2 ViewSize{1130, 286};
+constexpr Vec2 BarAnchor{0.5f, 0.126f};
+
+/// About half of what the row has beyond the view, so that buttons wait on both sides of it.
+constexpr float WrapThreshold = 350;
+
+void AddLock(ButtonAction& action) {
+    SceneObject& lock = AddImage(action.Bbutton->Object(), "Lock", Fill(), DiscSprite(Tones::Slate)).Object();
+    action.IiconLock = AddPicture(lock, "Shadow", At(Anchor::Center, {0, 9}, 124), nullptr);
+    action.IiconLock->color = Rgb(0x8f8fb8, 0.5f);
+    AddPicture(lock, "Padlock", At(Anchor::Center, {0, 6}, 96), Icon("Lock"));
+    action._lock = lock;
+}
+
+void AddAidMarker(ButtonAction& action) {
+    action.aid =
+        AddPicture(action.Object(), "Aid", At(Anchor::Center, {0, 4}, 250), Art("AidMarker")).Object();
+    action.aid->Add<Aid>();
+    action.aid->SetActive(false);
+}
+
+BarPresenter::Slot AddSlot(SceneObject& row) {
+    SceneObject& item = AddRect(row, "ButtonAction", At(Anchor::Center, {0, 0}, ButtonSide));
+    auto& action = item.Add<ButtonAction>();
+    SceneObject& halo = AddPicture(item, "Halo", At(Anchor::Center, {0, 3}, 272), Art("Halo")).Object();
+    halo.Add<Sway>(SwayMotion{.spin = -30});
+    halo.SetActive(false);
+
+    action.Bbutton = MakeButton(AddRect(item, "Button"), DiscSprite(Tones::Slate));
+    action.Iicon = AddPicture(action.Bbutton->Object(), "Icon", At(Anchor::Center, {0, 9}, 130), nullptr);
+    AddLock(action);
+    AddAidMarker(action);
+    return {action, halo};
+}
+
+}  // namespace
+
+InfiniteScroll& AddAmmunitionBar(SceneObject& screen) {
+    SceneObject& bar = AddRect(screen, "AmmunitionBar", At(BarAnchor, {0, 0}, ViewSize));
+    AddPanel(bar, "Tray", Row(Anchor::Center, 0, 226), Palette::Glass, 24);
+
+    SceneObject& view = AddRect(bar, "View");
+    view.Add<RectClip>();
+    auto& row = AddRect(view, "Row").Add<ScrollContent>();
+    row.itemSpacing = 10;
+    row.horizontalMargin = 40;
+    auto& presenter = bar.Add<BarPresenter>();
+    for (int k = 0; k < ButtonCount; ++k) presenter.slots.push_back(AddSlot(row.Object()));
+
+    auto& scroll = view.Add<ScrollView>();
+    scroll.content = row.Object().Get<RectTransform>();
+    auto& wrap = view.Add<InfiniteScroll>();
+    wrap.scrollContent = row;
+    wrap.outOfBoundsThreshold = WrapThreshold;
+    scroll.onValueChanged.Add(wrap, [&wrap](Vec2) { wrap.OnViewScroll(); });
+
+    // The caps hide the edges at which the view cuts its buttons.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Box end = At(Anchor::Center, {side * (ViewSize.x / 2 + 14), 0}, {64, 270});
+        AddImage(bar, "Cap", end, Art("BarCap")).Object().SetLocalScale({side, 1, 1});
+    }
+    return wrap;
+}
+
+}  // namespace Content::Screens
