@@ -1,0 +1,45 @@
+#include "content/decors/props/Vehicles.h"
+
+namespace Content::Decors {
+namespace {
+
+/// Wheels, bumpers and lights for a body 2 wide.
+Prop Chassis(float length) {
+    const float end = length / 2;
+    Prop chassis;
+    chassis.AddPair(Axle(0.45f, 1.85f), {end - 0.9f, 0, 0});
+    chassis.AddPair(Prop().Box({0.25f, 0.22f, 1.9f}, Snow), {end, 0.5f, 0}).Detail(6).Glow(0.6f);
+    for (const float z : {-0.58f, 0.58f}) {
+        chassis.Sphere(0.19f, Cream, {0.06f - end, 0.9f, z}).Box({0.1f, 0.2f, 0.3f}, Cherry, {end, 0.88f, z});
+    }
+    return chassis;
+}
+
+}  // namespace
+
+Prop Car(Color paint) {
+    Prop car = Chassis(4.2f);
+    car.Detail(16).RoundedBox({4.2f, 1, 2}, 0.32f, paint, {0, 0.82f, 0}).Detail(12);
+    car.Extrude({{-1.15f, 1.3f}, {1.6f, 1.3f}, {1.25f, 2}, {-0.65f, 2}}, 1.6f, Glass);
+    car.RoundedBox({2.2f, 0.2f, 1.8f}, 0.09f, paint, {0.3f, 2.05f, 0});
+    return car.Box({0.16f, 0.72f, 1.66f}, paint, {0.3f, 1.64f, 0});
+}
+
+Prop Van(Color paint, Color stripe) {
+    Prop van = Chassis(5);
+    van.Detail(16).RoundedBox({5, 2.6f, 2}, 0.32f, paint, {0, 1.65f, 0});
+    van.Box({4.3f, 0.3f, 2.04f}, stripe, {0, 1.15f, 0}).Box({1, 0.9f, 2.04f}, Glass, {-1.6f, 2.1f, 0});
+    return van.Box({5.04f, 0.9f, 1.35f}, Glass, {0, 2.1f, 0});
+}
+
+Prop Axle(float radius, float track) {
+    Prop axle;
+    axle.Detail(10);
+    for (const float side : {-1.0f, 1.0f}) {
+        axle.Cylinder(radius, radius * 0.7f, Iron, {{0, radius, side * track / 2}, {90, 0, 0}});
+        axle.Disc(radius / 2, Snow, {{0, radius, side * (track / 2 + radius * 0.4f)}, {side * 90, 0, 0}});
+    }
+    return axle;
+}
+
+}  // namespace Content::Decors

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/decors/Palette.h"
+#include "content/decors/Spot.h"
+
+namespace Content::Decors {
+
+/// Side on, heading for -x: 4.4 long and 2.1 high.
+Prop Car(Color paint);
+
+/// Side on, heading for -x: 5.2 long and 3 high, with a blank flank for an emblem.
+Prop Van(Color paint, Color stripe);
+
+/// Two wheels on an axle along z, `track` apart, resting on the ground.
+Prop Axle(float radius, float track);
+
+}  // namespace Content::Decors

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Content::Decors {
+
+class DecorBuilder;
+
+void TownSquare(DecorBuilder& decor);
+
+}  // namespace Content::Decors
