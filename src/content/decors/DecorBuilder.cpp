@@ -84,7 +84,7 @@ SceneObject& DecorBuilder::Separate(std::string name, const Prop& prop, const Pl
 
 void DecorBuilder::Emblem(std::string_view emoji, const Spot& spot) {
     SceneObject& emblem = Separate("Emblem", MeshBuilder().Quad({1.06f, 1}, White), spot.ToPlacement());
-    emblem.Get<MeshRenderer>().material = UnlitMaterial(White, Emoji(emoji)->texture);
+    emblem.Get<MeshRenderer>().material = UnlitMaterial(White, Sprites::Emoji(emoji)->texture);
 }
 
 void DecorBuilder::Finish() {
