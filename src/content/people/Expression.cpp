@@ -15,13 +15,13 @@ using namespace Paint;
 constexpr Vec2 Eye{0.175f, 0.03f};
 constexpr Color Throat = Rgb(0x5e1630);
 constexpr Color TongueRed = Rgb(0xff6f86);
-constexpr Color Water = Rgb(0x1fa2ff);
+constexpr Color Water = Rgb(0x1f8fff);
 constexpr Color Rage = Rgb(0xff3b2e, 0.68f);
 constexpr Color Nausea = Rgb(0x8fd84a, 0.75f);
-constexpr Color Pallor = Rgb(0xeee6ff, 0.8f);
+constexpr Color Pallor = Rgb(0xcbb8ff, 0.82f);
 constexpr Color Rot = Rgb(0x79b596, 0.9f);
 constexpr Color Brimstone = Rgb(0xc43d86, 0.65f);
-constexpr Color Gloom = Rgb(0xa3c8ff, 0.8f);
+constexpr Color Gloom = Rgb(0x96d0ff, 0.88f);
 constexpr Color Blush = Rgb(0xff8fb0, 0.3f);
 
 constexpr Expression All[] = {

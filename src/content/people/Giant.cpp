@@ -32,14 +32,14 @@ MeshBuilder Features() {
     for (const float pitch : {22, -4, -30, -56}) {
         head.Add(MeshBuilder().Cone(0.12f, 0.32f, Orange, {0, 0.56f, 0}), {Origin, {pitch, 0, 0}});
     }
-    return head.AddPair(side).Ellipsoid({0.105f, 0.07f, 0.08f}, Darker(Hide), OnFace({0, -0.06f}));
+    return head.AddPair(side);
 }
 
 void Bulk(Trim& trim) {
     MeshBuilder shoulder;
     shoulder.Detail(16).Sphere(0.29f, Hide, {0.44f, 0.55f, 0});
     trim.solid.Detail(24).Ellipsoid({0.58f, 0.54f, 0.5f}, Hide, {0, 0.27f, 0.03f}).AddPair(shoulder);
-    trim.solid.Ellipsoid({0.42f, 0.38f, 0.3f}, Lighter(Hide), {0, 0.27f, 0.27f});
+    trim.solid.Ellipsoid({0.38f, 0.33f, 0.2f}, Lighter(Hide), {0, 0.28f, 0.39f});
     trim.solid.Lathe({{0, -0.28f}, {0.6f, -0.26f}, {0.56f, 0}}, Orange,
                      {{0, 0, 0.03f}, Vec3(0), {1, 1, 0.9f}});
     trim.solid.Torus(0.53f, 0.07f, Cocoa, {{0, 0.02f, 0.03f}, Vec3(0), {1, 1, 0.92f}});
@@ -54,7 +54,8 @@ const Parts& GiantParts() {
                                            .sleeves = Sleeves::None,
                                            .hem = Hem::Shorts,
                                            .trim = Bulk,
-                                           .limbGirth = 1.6f}),
+                                           .limbGirth = 1.6f,
+                                           .limbSides = 16}),
                              Rigid("Features", Joint::Head, Features)};
     return parts;
 }

@@ -21,7 +21,9 @@ Decals Markings() {
 }
 
 MeshPtr Rosy(Color skin) {
-    return Markings().Fill(Oval({0.275f, -0.125f}, {0.065f, 0.045f}), Lerp(skin, Red, 0.25f)).Build();
+    return Markings()
+        .Fill(Oval({0.275f, -0.125f}, {0.065f, 0.045f}), Lerp(skin, Rgb(0xff7d8c), 0.55f))
+        .Build();
 }
 
 MeshPtr Freckled(Color skin) {

@@ -15,8 +15,8 @@ MeshBuilder Veil() {
     veil.Detail(14).Lathe(
         {{0, -0.85f}, {0.86f, -0.9f}, {0.76f, -0.3f}, {0.62f, 0.25f}, {0.42f, 0.56f}, {0, 0.68f}}, Snow,
         {{0, 0, -0.34f}, {12, 0, 0}, {1, 1, 0.42f}});
-    for (const float yaw : {-72, -36, 0, 36, 72}) {
-        const MeshBuilder rose = Shapes::Flower(0.125f, Snow, Pink);
+    for (const float yaw : {-42, 0, 42}) {
+        const MeshBuilder rose = Shapes::Flower(0.15f, Snow, Pink);
         veil.Add(MeshBuilder().Add(rose, {{0, 0.42f, 0.36f}, {-25, 0, 0}}), {Origin, {-8, yaw, 0}});
     }
     return veil;

@@ -62,13 +62,13 @@ MeshPtr Skirt(const Outfit& outfit) {
 }
 
 /// Hangs from its joint, with a round top that fills the joint as it bends.
-MeshBuilder Limb(float topRadius, float bottomRadius, float length, Color color) {
+MeshBuilder Limb(int sides, float topRadius, float bottomRadius, float length, Color color) {
     const std::vector<Vec2> profile{{0, -length - bottomRadius * 0.4f},
                                     {bottomRadius, -length},
                                     {topRadius, 0},
                                     {topRadius * 0.7f, topRadius * 0.7f},
                                     {0, topRadius}};
-    return MeshBuilder().Detail(8).Lathe(profile, color);
+    return MeshBuilder().Detail(sides).Lathe(profile, color);
 }
 
 void AddArms(Pieces& pieces, const Outfit& outfit, Color skin) {
@@ -76,13 +76,15 @@ void AddArms(Pieces& pieces, const Outfit& outfit, Color skin) {
     const Color sleeve = outfit.shirt.value_or(outfit.top.value_or(skin));
     const Color mitten = outfit.gloves.value_or(skin);
     const float width = (outfit.sleeves == Sleeves::None ? 0.11f : 0.13f) * girth;
-    const MeshPtr arm =
-        Limb(width, width * 0.88f, ArmLength, outfit.sleeves == Sleeves::None ? skin : sleeve).Build();
+    const MeshPtr arm = Limb(outfit.limbSides, width, width * 0.88f, ArmLength,
+                             outfit.sleeves == Sleeves::None ? skin : sleeve)
+                            .Build();
 
     const float wrist = (outfit.sleeves == Sleeves::Long ? 0.112f : 0.095f) * girth;
-    MeshBuilder forearm =
-        Limb(wrist, wrist, ForearmLength - 0.11f, outfit.sleeves == Sleeves::Long ? sleeve : skin);
-    forearm.Detail(10).Ellipsoid(Vec3(0.135f, 0.155f, 0.145f) * girth, mitten, {0, -ForearmLength, 0});
+    MeshBuilder forearm = Limb(outfit.limbSides, wrist, wrist, ForearmLength - 0.11f,
+                               outfit.sleeves == Sleeves::Long ? sleeve : skin);
+    forearm.Detail(outfit.limbSides + 2)
+        .Ellipsoid(Vec3(0.135f, 0.155f, 0.145f) * girth, mitten, {0, -ForearmLength, 0});
 
     const MeshPtr lower = forearm.Build();
     pieces.insert(pieces.end(), {{Joint::LeftArm, arm},
@@ -98,12 +100,15 @@ void AddLegs(Pieces& pieces, const Outfit& outfit, Color skin) {
     const Color stocking = outfit.socks.value_or(skin);
     const float width = (isClad ? 0.165f : 0.125f) * girth;
     const MeshPtr thigh =
-        Limb(width, width * 0.9f, ThighLength - 0.02f, isClad ? outfit.bottom : stocking).Build();
+        Limb(outfit.limbSides, width, width * 0.9f, ThighLength - 0.02f, isClad ? outfit.bottom : stocking)
+            .Build();
 
     const float calf = (isLong ? 0.142f : 0.11f) * girth;
-    MeshBuilder shin = Limb(calf, calf * 0.95f, ShinLength - 0.12f, isLong ? outfit.bottom : stocking);
-    shin.Detail(10).Dome(0.155f * girth, outfit.shoes.value_or(skin),
-                         {{0, -ShinLength, 0.07f}, Vec3(0), {1, 1.3f, 1.55f}});
+    MeshBuilder shin =
+        Limb(outfit.limbSides, calf, calf * 0.95f, ShinLength - 0.12f, isLong ? outfit.bottom : stocking);
+    shin.Detail(outfit.limbSides + 2)
+        .Dome(0.155f * girth, outfit.shoes.value_or(skin),
+              {{0, -ShinLength, 0.07f}, Vec3(0), {1, 1.3f, 1.55f}});
     const MeshPtr lower = shin.Build();
     pieces.insert(pieces.end(), {{Joint::LeftThigh, thigh},
                                  {Joint::RightThigh, thigh},

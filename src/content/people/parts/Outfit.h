@@ -48,6 +48,7 @@ struct Outfit {
     std::optional<Engine::Color> gloves;
     std::optional<Engine::Color> socks;
     float limbGirth = 1;
+    int limbSides = 8;
 };
 
 /// The torso and limbs of a figure that wears it.

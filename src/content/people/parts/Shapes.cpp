@@ -31,7 +31,10 @@ MeshBuilder Flower(float radius, Color petals, Color middle) {
         const float angle = 2 * Pi * static_cast<float>(i) / Points;
         outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * radius * (i % 3 == 0 ? 0.6f : 1));
     }
-    return MeshBuilder().Extrude(outline, radius * 0.25f, petals).Detail(6).Sphere(radius * 0.4f, middle);
+    return MeshBuilder()
+        .Extrude(outline, radius * 0.25f, petals)
+        .Detail(6)
+        .Dome(radius * 0.4f, middle, {Origin, {90, 0, 0}});
 }
 
 MeshBuilder Ribbon(float halfWidth, Color color) {
