@@ -5,8 +5,12 @@
 
 namespace Orvane {
 
+void AdBreaks::Then(Action action) {
+    OVBehaviour::OVMANAGER->adsManager->ShowInterstitial(std::move(action));
+}
+
 void AdBreaks::ThenEnter(Game::States state) {
-    OVBehaviour::OVMANAGER->adsManager->ShowInterstitial([state] { OVBehaviour::GAME->SetState(state); });
+    Then([state] { OVBehaviour::GAME->SetState(state); });
 }
 
 void AdBreaks::ForReward(Action grant) {

@@ -8,7 +8,8 @@ namespace Orvane {
 /// The two ways in which a button costs an ad.
 namespace AdBreaks {
 
-/// Moves the game on after an opportunity for an interstitial, shown or not.
+/// Both go on after an opportunity for an interstitial, shown or not.
+void Then(Action action);
 void ThenEnter(Game::States state);
 
 /// Runs `grant` only if a rewarded ad is watched to the end.

@@ -1,0 +1,26 @@
+#include "game/bonus/BonusButton.h"
+
+#include "game/bonus/BonusModule.h"
+
+namespace Orvane {
+
+void BonusButton::Setup(Bonus& bonus) {
+    data = bonus;
+    SetupUI();
+}
+
+void BonusButton::SetupUI() {
+    tName->text = data->key;
+    iIcon->sprite = data->sprite;
+}
+
+void BonusButton::UpdateUI() {
+    bActivate->interactable = !BonusModule::IsBonusActive(data->key);
+}
+
+void BonusButton::UnlockBonus(int persistence) {
+    BonusModule::UnlockBonus(data->key, persistence);
+    UpdateUI();
+}
+
+}  // namespace Orvane
