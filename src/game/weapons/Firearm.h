@@ -11,10 +11,12 @@ namespace Orvane {
 /// What the guns, the rifle and the sniper gun share: a cooldown, recoil, and projectiles sent at a point.
 class Firearm : public Weapon {
 public:
+    static constexpr float DefaultForce = 500;
+
     Ref<SceneObject> meshTransform;  ///< The model that recoils.
     Ref<SceneObject> shootPosition;
     Vec3 shootRotation = Origin;  ///< The recoil, in degrees.
-    float speed = 500;            ///< A force, acting for one physics step.
+    float speed = DefaultForce;   ///< A force, acting for one physics step.
     float cooldown = 1;           ///< Game seconds between shots.
     std::optional<RayHit> hit;    ///< What the last aiming ray met.
 

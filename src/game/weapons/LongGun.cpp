@@ -7,7 +7,6 @@ namespace Orvane {
 namespace {
 
 constexpr float RecolorSeconds = 0.2f;
-constexpr float BulletScale = 60;
 
 }  // namespace
 

@@ -12,6 +12,9 @@ namespace Orvane {
 /// their colours.
 class LongGun : public Firearm {
 public:
+    /// Given to every bullet, whatever its template's scale.
+    static constexpr float BulletScale = 60;
+
     Ref<SceneObject> shootingFX;  ///< The muzzle effect.
     Ref<SceneObject> _ammoSpawner;
     std::vector<MaterialPtr> _materials;

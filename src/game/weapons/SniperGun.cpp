@@ -13,8 +13,6 @@
 namespace Orvane {
 namespace {
 
-constexpr Vec3 HipPosition{0.3f, 2.7f, 0.5f};
-constexpr Vec3 HipAngles{-10.2f, 178, 0};
 constexpr Vec3 ScopePosition{0, 3.15f, -0.59f};
 constexpr Vec3 ScopeAngles{-10.2f, 180, 0};
 constexpr float PoseSeconds = 0.2f;

@@ -12,6 +12,10 @@ namespace Orvane {
 /// motion, with the camera behind the bullet.
 class SniperGun : public LongGun {
 public:
+    /// The pose under its parent while the scope is down.
+    static constexpr Vec3 HipPosition{0.3f, 2.7f, 0.5f};
+    static constexpr Vec3 HipAngles{-10.2f, 178, 0};
+
     Ref<Camera> shootCam;  ///< The scope; shots follow its centre.
     bool isSniping = false;
 
@@ -21,6 +25,9 @@ public:
     void UpdateMats(ArrowType type) override;
 
     void Shoot();
+
+    /// Unlike `isSniping`, false while the camera chases a bullet.
+    bool IsScopeUp() const { return isSniping && !_flight; }
 
 protected:
     void OnUpdate() override;
