@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/FramePacer.h"
+#include "content/scene/GameScene.h"
 #include "content/sdk/Sdk.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/AppInfo.h"
@@ -35,6 +36,7 @@ Application::Application(const Options& options) : _samples(options.samples), _w
                           .isTestBuild = options.isTestBuild};
     LoadAssets();
     const Content::SdkConfiguration configuration = Content::LoadSdkConfiguration(options.configFile);
+    const Content::GameContent& content = Content::LoadGameContent();
 
     if (options.windowed) {
         _window = std::make_unique<Window>(BuildInfo::Title, options.size);
@@ -46,10 +48,10 @@ Application::Application(const Options& options) : _samples(options.samples), _w
 
     const bool isWritable = Prefs::Open(options.dataDir);
     DeviceInfo::Current() = DeviceInfo::Detect(options.dataDir);
-    Content::InstallSdk(configuration, isWritable ? options.dataDir + "/services.jsonl" : "");
+    const Services::ServiceSet services = Content::InstallSdk(configuration, isWritable ? options.dataDir + "/services.jsonl" : "");
     if (options.beforeStart) options.beforeStart();
 
-    _world.LoadScene([](SceneObject&) {});
+    _world.LoadScene([&](SceneObject& scene) { Content::BuildGameScene(scene, content, services); });
 }
 
 Application::~Application() = default;

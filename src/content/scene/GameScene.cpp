@@ -1,0 +1,46 @@
+#include "content/scene/GameScene.h"
+
+#include "content/decors/Decors.h"
+#include "content/effects/Effects.h"
+#include "content/levels/Campaign.h"
+#include "content/screens/Screens.h"
+#include "content/weapons/PlayerRig.h"
+#include "game/core/DataManager.h"
+#include "game/core/DecorManager.h"
+#include "game/core/FxDictionnary.h"
+#include "game/core/Game.h"
+#include "game/core/ResourcesManager.h"
+
+namespace Content {
+namespace {
+
+using namespace Orvane;
+
+void BuildManagers(SceneObject& root, const GameContent& content) {
+    root.Add<FxDictionnary>(NamedEffects(), ImpactEffects());
+    root.Add<DataManager>();
+    auto& maps = root.Add<ResourcesManager>();
+    maps.numberMaps = static_cast<int>(content.levels.size());
+    maps.ignoreFirstMapRandom = FirstReplayedMap;
+}
+
+DecorManager& BuildDecors(SceneObject& root) {
+    auto& manager = root.Add<DecorManager>();
+    manager.decors = AddDecors(root);
+    return manager;
+}
+
+}  // namespace
+
+void BuildGameScene(SceneObject& scene, const GameContent& content, const Services::ServiceSet& /*services*/) {
+    auto& game = scene.AddChild("Game").Add<Game>();
+    BuildManagers(scene.AddChild("Managers"), content);
+    game.decorManager = BuildDecors(scene.AddChild("Decors"));
+    BuildPlayer(scene.AddChild("Player"), content.catalogue);
+    AddScreens(scene, game, content.looks);
+
+    // The game starts last, so that everything else hears its first `Home`.
+    game.Object().SetSiblingIndex(scene.ChildCount());
+}
+
+}  // namespace Content
