@@ -1,0 +1,85 @@
+#include <map>
+#include <set>
+
+#include "content/scene/GameContent.h"
+#include "content/scene/Stage.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "support/GameTest.h"
+#include "zendra/core/OVManager.h"
+#include "zendra/i18n/I18nManager.h"
+
+namespace {
+
+using namespace Orvane;
+using Content::Level;
+
+class Campaign : public Testing::GameTest {
+protected:
+    void SetUp() override { StartAt(1); }
+
+    static const std::vector<Level>& Levels() { return Content::LoadGameContent().levels; }
+
+    static bool IsInSight(const People& person) {
+        const Vec3 chest = person.target->Position();
+        const auto hit = Physics::Raycast({Content::Stage::Eye, Normalized(chest - Content::Stage::Eye)}, 100);
+        return hit && &hit->collider->Object() == &person.Object();
+    }
+};
+
+TEST_F(Campaign, EverybodyStandsOnTheMeshAndInSight) {
+    for (const Level& level : Levels()) {
+        SCOPED_TRACE(TheMap().Object().name);
+        for (const Level::Person& person : level.people) {
+            EXPECT_TRUE(Navigation::IsOnMesh(person.position)) << ToString(person.id);
+            EXPECT_TRUE(Navigation::IsOnMesh(person.roamTo.value_or(person.position))) << ToString(person.id);
+            EXPECT_TRUE(IsInSight(Person(person.id))) << ToString(person.id);
+        }
+        if (level.door) {
+            EXPECT_TRUE(Navigation::IsOnMesh(*level.door));
+        }
+        if (level.type == Map::Type::Rifle) {
+            for (const Vec3 place : TheMap().GetClockPoints()) EXPECT_TRUE(Navigation::IsOnMesh(place));
+        }
+        TheGame().SetState(Game::States::Win);
+        TheGame().SetState(Game::States::Home);
+        Step(2);
+    }
+}
+
+TEST_F(Campaign, AsksForEveryFeelingWhereItUnlocksAndThenOfAPair) {
+    std::map<ArrowType, int> firstAskedAt;
+    std::set<ArrowType> askedOfAPair;
+    for (int number = 1; number <= std::ssize(Levels()); ++number) {
+        for (const MissionPtr& mission : Levels()[number - 1].missions) {
+            if (mission->isSpecial || mission->isSpecialRifle) continue;
+            if (mission->IDSecond == PeopleID::Default) firstAskedAt.emplace(mission->tutoType, number);
+            if (mission->IDSecond != PeopleID::Default) askedOfAPair.insert(mission->tutoType);
+        }
+    }
+    for (const ArrowPtr& arrow : Content::LoadGameContent().catalogue.arrows) {
+        EXPECT_TRUE(firstAskedAt.contains(arrow->arrowType) && askedOfAPair.contains(arrow->arrowType)) << arrow->name;
+        if (arrow->unlockLvl > 1) {
+            EXPECT_EQ(firstAskedAt[arrow->arrowType], arrow->unlockLvl) << arrow->name;
+        }
+    }
+}
+
+TEST_F(Campaign, UsesEveryDecorTwiceButNeverTwiceRunning) {
+    std::array<int, DecorIDCount> uses{};
+    for (std::size_t i = 0; i < Levels().size(); ++i) {
+        ++uses.at(static_cast<std::size_t>(Levels()[i].decor));
+        EXPECT_FALSE(i > 0 && Levels()[i].decor == Levels()[i - 1].decor) << "Map" << i;
+    }
+    EXPECT_GE(std::ranges::min(uses), 2);
+}
+
+TEST_F(Campaign, EveryHelpTextIsTranslated) {
+    Zendra::I18nManager& i18n = *OVBehaviour::OVMANAGER->i18nManager;
+    for (const char* language : {"FR", "DE", "ES", "RU"}) {
+        i18n.SetLanguage(language);
+        for (const Level& level : Levels()) EXPECT_NE(i18n.GetString(level.help), level.help) << language;
+    }
+}
+
+}  // namespace
