@@ -48,7 +48,8 @@ Application::Application(const Options& options) : _samples(options.samples), _w
 
     const bool isWritable = Prefs::Open(options.dataDir);
     DeviceInfo::Current() = DeviceInfo::Detect(options.dataDir);
-    const Services::ServiceSet services = Content::InstallSdk(configuration, isWritable ? options.dataDir + "/services.jsonl" : "");
+    const Services::ServiceSet services =
+        Content::InstallSdk(configuration, isWritable ? options.dataDir + "/services.jsonl" : "");
     if (options.beforeStart) options.beforeStart();
 
     _world.LoadScene([&](SceneObject& scene) { Content::BuildGameScene(scene, content, services); });

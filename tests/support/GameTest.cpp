@@ -15,7 +15,8 @@ void ReplaceEveryLevel(const std::string& json) {
     const Content::GameContent& content = Content::LoadGameContent();
     const Content::Level level = Content::ReadLevel(Content::JsonField({"Test", json, "the test's level"}));
     for (std::size_t i = 0; i < content.levels.size(); ++i) {
-        Resources::Add<MapTemplate>("Maps/Map" + std::to_string(i), MakeLevelTemplate("Test", level, content.catalogue));
+        Resources::Add<MapTemplate>("Maps/Map" + std::to_string(i),
+                                    MakeLevelTemplate("Test", level, content.catalogue));
     }
 }
 
@@ -46,7 +47,8 @@ void GameTest::StartOn(std::string json, int level) {
 }
 
 void GameTest::PlayOn(const std::string& people, const std::string& missions, const std::string& more) {
-    StartOn(R"({"decor": "MapVille3", "people": [)" + people + R"(], "missions": [)" + missions + "]" + (more.empty() ? "" : ", " + more) + "}");
+    StartOn(R"({"decor": "MapVille3", "people": [)" + people + R"(], "missions": [)" + missions + "]" +
+            (more.empty() ? "" : ", " + more) + "}");
     Play();
 }
 

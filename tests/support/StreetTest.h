@@ -14,10 +14,15 @@ protected:
         {"id": "Punk", "at": [-4, 19]}, {"id": "Officer", "at": [4, 20]})";
 
     /// A mission that no test of reactions meets by accident.
-    static constexpr const char* FarFetched = R"({"feeling": "Hungry", "first": "Punk", "second": "Officer"})";
+    static constexpr const char* FarFetched =
+        R"({"feeling": "Hungry", "first": "Punk", "second": "Officer"})";
 
-    void PlayScenario(const std::string& scenario, const std::string& first, const std::string& second, const std::string& more = "") {
-        PlayOn(Five, R"({"scenario": ")" + scenario + R"(", "first": ")" + first + R"(", "second": ")" + second + R"("})", more);
+    void PlayScenario(const std::string& scenario, const std::string& first, const std::string& second,
+                      const std::string& more = "") {
+        PlayOn(Five,
+               R"({"scenario": ")" + scenario + R"(", "first": ")" + first + R"(", "second": ")" + second +
+                   R"("})",
+               more);
     }
 
     [[nodiscard]] bool ReachesClip(Orvane::PeopleID id, const std::string& clip, float seconds = 6) {
@@ -25,7 +30,9 @@ protected:
     }
 
     static Orvane::ArrowType FeelingOf(Orvane::PeopleID id) { return Person(id).State(); }
-    static std::string NameOf(const Engine::Ref<Engine::SceneObject>& effect) { return effect ? effect->name : ""; }
+    static std::string NameOf(const Engine::Ref<Engine::SceneObject>& effect) {
+        return effect ? effect->name : "";
+    }
 };
 
 }  // namespace Testing

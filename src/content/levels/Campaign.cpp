@@ -1,6 +1,7 @@
 #include "content/levels/Campaign.h"
 
 #include <algorithm>
+
 #include "content/levels/LevelCheck.h"
 #include "content/levels/LevelFile.h"
 #include "content/levels/LevelTemplate.h"

@@ -22,7 +22,8 @@ MeshBuilder Marquee() {
     MeshBuilder sign;
     sign.RoundedBox({4.4f, 1.5f, 0.4f}, 0.18f, Trim).Glow().Detail(6);
     for (int bulb = -4; bulb <= 4; ++bulb) {
-        for (const float y : {-0.58f, 0.58f}) sign.Sphere(0.09f, Gold, {0.48f * static_cast<float>(bulb), y, -0.22f});
+        for (const float y : {-0.58f, 0.58f})
+            sign.Sphere(0.09f, Gold, {0.48f * static_cast<float>(bulb), y, -0.22f});
     }
     for (const float x : {-1.3f, 0.0f, 1.3f}) {
         const Color color = x == 0 ? Rgb(0x6ff0ff) : Neon;
@@ -41,7 +42,8 @@ MeshBuilder Club() {
     for (const float x : {1.9f, 3.3f}) {
         side.Cylinder(0.06f, 1, Gold, {x, 0.5f, 0.7f}).Sphere(0.13f, Gold, {x, 1.05f, 0.7f});
     }
-    side.Tube({{1.9f, 0.95f, 0.7f}, {2.35f, 0.68f, 0.7f}, {2.85f, 0.68f, 0.7f}, {3.3f, 0.95f, 0.7f}}, 0.06f, Velvet);
+    side.Tube({{1.9f, 0.95f, 0.7f}, {2.35f, 0.68f, 0.7f}, {2.85f, 0.68f, 0.7f}, {3.3f, 0.95f, 0.7f}}, 0.06f,
+              Velvet);
 
     MeshBuilder club;
     club.RoundedBox({7, 4.6f, 3}, 0.2f, Wall, {0, 2.25f, FrontZ + 1.5f});
@@ -63,8 +65,9 @@ MeshBuilder DoorLeaf() {
 AnimatorControllerPtr DoorController() {
     return Cached<const AnimatorController>("GuardedDoor", [] {
         const Pose open = Turn("LeftHinge", 0, 115, 0) + Turn("RightHinge", 0, -115, 0);
-        return AnimatorController({{"Shut", {}}, {"Open", {.length = 0.7f, .keys = {{0, {}}, {0.7f, open, Ease::OutBack}}}}},
-                                  {{.from = "Shut", .to = "Open", .trigger = "Open", .fade = 0}});
+        return AnimatorController(
+            {{"Shut", {}}, {"Open", {.length = 0.7f, .keys = {{0, {}}, {0.7f, open, Ease::OutBack}}}}},
+            {{.from = "Shut", .to = "Open", .trigger = "Open", .fade = 0}});
     });
 }
 
@@ -73,7 +76,8 @@ AnimatorControllerPtr DoorController() {
 void BuildGuardedDoor(SceneObject& root) {
     AddModel(root, "Club", Club);
     AddModel(root.AddChild("LeftHinge", {-Leaf.x, 0, FrontZ - 0.12f}), "DoorLeaf", DoorLeaf);
-    AddModel(root.AddChild("RightHinge", {Leaf.x, 0, FrontZ - 0.12f}), "DoorLeaf", DoorLeaf).SetLocalScale({-1, 1, 1});
+    AddModel(root.AddChild("RightHinge", {Leaf.x, 0, FrontZ - 0.12f}), "DoorLeaf", DoorLeaf)
+        .SetLocalScale({-1, 1, 1});
 
     root.layer = Orvane::Layers::Objects;
     auto& walls = root.Add<BoxCollider>();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "game/core/Map.h"
 
 namespace Content {

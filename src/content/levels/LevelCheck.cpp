@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <set>
+
 #include <fmt/core.h>
+
 #include "content/bonus/BonusKeys.h"
 
 namespace Content {
@@ -41,7 +43,8 @@ std::vector<ArrowType> FeelingsNeeded(const MissionScriptable& mission) {
 bool HoldsPose(const MissionScriptable& opening, PeopleID id) {
     using enum MissionSpecialType;
     if (opening.specialType == EnterMission) return id != opening.IDSecond;
-    return (opening.specialType == BreakUpMission || opening.specialType == MarriageMission) && opening.Names(id);
+    return (opening.specialType == BreakUpMission || opening.specialType == MarriageMission) &&
+           opening.Names(id);
 }
 
 struct Checker {
@@ -87,7 +90,8 @@ struct Checker {
 
     void CheckPeople() const {
         const std::vector<JsonField> fields = file["people"].Items();
-        file["people"].Expect(!fields.empty() && fields.size() <= MostPeople, fmt::format("must hold 1 to {} people", MostPeople));
+        file["people"].Expect(!fields.empty() && fields.size() <= MostPeople,
+                              fmt::format("must hold 1 to {} people", MostPeople));
         std::set<PeopleID> taken{PeopleID::Default};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const Level::Person& person = level.people[i];
@@ -95,13 +99,15 @@ struct Checker {
             if (!person.roams) continue;
             const JsonField roam = fields[i]["roam"];
             roam.Expect(!HoldsPose(*level.missions.front(), person.id), "a person in a pose does not roam");
-            roam.Expect(!person.roamTo || Distance(*person.roamTo, person.position) >= ShortestRoam, fmt::format("must be at least {} away", ShortestRoam));
+            roam.Expect(!person.roamTo || Distance(*person.roamTo, person.position) >= ShortestRoam,
+                        fmt::format("must be at least {} away", ShortestRoam));
         }
     }
 
     void CheckProp(std::string_view name, bool present, MissionSpecialType scenario) const {
         const bool needed = level.missions.front()->specialType == scenario;
-        if (needed || present) file[name].Expect(needed, fmt::format("belongs to a {} level", ToString(scenario)));
+        if (needed || present)
+            file[name].Expect(needed, fmt::format("belongs to a {} level", ToString(scenario)));
     }
 
     void CheckProps() const {
@@ -109,7 +115,8 @@ struct Checker {
         CheckProp("ring", level.ring.has_value(), MissionSpecialType::MarriageMission);
         int finalesLeft = level.type == Map::Type::Rifle ? 1 : 0;
         for (const char* finale : {"giant", "fires", "barbecues"}) {
-            if (const auto field = file.Find(finale)) field->Expect(finalesLeft-- > 0, "only a rifle level has a finale, and only one");
+            if (const auto field = file.Find(finale))
+                field->Expect(finalesLeft-- > 0, "only a rifle level has a finale, and only one");
         }
     }
 
@@ -121,7 +128,9 @@ struct Checker {
         }
         if (level.type == Map::Type::Default) return;
         for (const char* key : BonusKeys::Weapons) {
-            file["excludeBonuses"].Expect(std::ranges::count(level.excludedBonuses, key) > 0, fmt::format("must hold \"{}\": the level needs its own weapon", key));
+            file["excludeBonuses"].Expect(
+                std::ranges::count(level.excludedBonuses, key) > 0,
+                fmt::format("must hold \"{}\": the level needs its own weapon", key));
         }
     }
 };

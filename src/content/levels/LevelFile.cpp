@@ -38,7 +38,8 @@ MissionPtr ReadMission(const JsonField& field) {
     const auto crowd = field.Find("crowd");
     field.Expect(!scenario || !crowd, "cannot be both a scenario and a crowd mission");
 
-    const auto mission = scenario ? std::make_shared<MissionScriptableSpecial>() : std::make_shared<MissionScriptable>();
+    const auto mission =
+        scenario ? std::make_shared<MissionScriptableSpecial>() : std::make_shared<MissionScriptable>();
     mission->isSpecial = scenario.has_value();
     mission->isSpecialRifle = crowd.has_value();
     if (scenario) {
@@ -50,7 +51,8 @@ MissionPtr ReadMission(const JsonField& field) {
         mission->specialRifleType = crowd->Named<MissionRifleSpecialType>(MissionRifleSpecialTypeNames);
     } else {
         mission->IDFirst = field["first"].Named<PeopleID>(PeopleIDNames);
-        if (const auto second = field.Find("second")) mission->IDSecond = second->Named<PeopleID>(PeopleIDNames);
+        if (const auto second = field.Find("second"))
+            mission->IDSecond = second->Named<PeopleID>(PeopleIDNames);
     }
     return mission;
 }
@@ -58,12 +60,14 @@ MissionPtr ReadMission(const JsonField& field) {
 }  // namespace
 
 Level ReadLevel(const JsonField& file) {
-    file.AllowOnly({"decor", "type", "help", "arrows", "essential", "excludeBonuses", "people", "missions", "goldTargets", "door", "ring", "giant", "fires", "barbecues"});
+    file.AllowOnly({"decor", "type", "help", "arrows", "essential", "excludeBonuses", "people", "missions",
+                    "goldTargets", "door", "ring", "giant", "fires", "barbecues"});
     Level level{file["decor"].Named<DecorID>(DecorIDNames)};
     if (const auto type = file.Find("type")) level.type = type->Named<Map::Type>(MapTypeNames);
     if (const auto help = file.Find("help")) level.help = help->Text();
     if (const auto arrows = file.Find("arrows")) level.arrows = arrows->Int();
-    for (const JsonField& feeling : file.ItemsOf("essential")) level.essential.push_back(feeling.Named<ArrowType>(ArrowTypeNames));
+    for (const JsonField& feeling : file.ItemsOf("essential"))
+        level.essential.push_back(feeling.Named<ArrowType>(ArrowTypeNames));
     for (const JsonField& key : file.ItemsOf("excludeBonuses")) level.excludedBonuses.push_back(key.Text());
     for (const JsonField& person : file["people"].Items()) level.people.push_back(ReadPerson(person));
     for (const JsonField& mission : file["missions"].Items()) level.missions.push_back(ReadMission(mission));

@@ -1,6 +1,7 @@
 #include "content/levels/LevelTemplate.h"
 
 #include <algorithm>
+
 #include "content/levels/Props.h"
 #include "content/people/Giant.h"
 #include "content/people/Looks.h"
@@ -29,7 +30,9 @@ void AddPeople(SceneObject& root, const Level& level) {
     for (const Level::Person& person : level.people) {
         SceneObject& body = crowd.AddChild("Person", person.position);
         body.SetLocalRotation(Euler(0, person.facing, 0));
-        const Vec3 roamOffset = person.roamTo ? body.ToLocal(*person.roamTo) : person.roams ? Origin : OutOfReach;
+        const Vec3 roamOffset = person.roamTo  ? body.ToLocal(*person.roamTo)
+                                : person.roams ? Origin
+                                               : OutOfReach;
         BuildPerson(body, LoadLooks().at(person.id), {person.roams, person.isSpecial, roamOffset});
     }
 }
@@ -72,7 +75,8 @@ Map& AddMap(SceneObject& root, const Level& level, const Catalogue& catalogue) {
     map.isSpecialRiftMap = level.type == Map::Type::Rifle;
     map.isSpecialSniperMap = level.type == Map::Type::Sniper;
     for (const ArrowPtr& definition : map.isSpecialRiftMap ? catalogue.ammos : catalogue.arrows) {
-        if (std::ranges::count(level.essential, definition->arrowType) > 0) map.arrowsEssential.push_back(definition);
+        if (std::ranges::count(level.essential, definition->arrowType) > 0)
+            map.arrowsEssential.push_back(definition);
     }
     return map;
 }
@@ -91,7 +95,9 @@ void BuildLevel(SceneObject& root, const Level& level, const Catalogue& catalogu
 
 MapTemplate MakeLevelTemplate(std::string name, Level level, const Catalogue& catalogue) {
     const DecorID decor = level.decor;
-    return {decor, {std::move(name), [level = std::move(level), &catalogue](SceneObject& root) { BuildLevel(root, level, catalogue); }}};
+    return {decor, {std::move(name), [level = std::move(level), &catalogue](SceneObject& root) {
+                        BuildLevel(root, level, catalogue);
+                    }}};
 }
 
 }  // namespace Content

@@ -21,13 +21,17 @@ MeshBuilder FlowerArch() {
     const Color petals[]{Rgb(0xff8fb8), Cream, Rgb(0xffc2d9), Rgb(0xff6f91)};
 
     MeshBuilder post;
-    post.Cylinder(0.12f, Spring, Cream, {Radius, Spring / 2, 0}).TaperedCylinder(0.25f, 0.4f, 0.6f, Cream, {Radius, 0.3f, 0});
-    post.Detail(8).Sphere(0.42f, Rgb(0x66c26a), {Radius, 0.8f, 0}).Sphere(0.18f, petals[0], {Radius - 0.1f, 0.98f, -0.32f});
+    post.Cylinder(0.12f, Spring, Cream, {Radius, Spring / 2, 0})
+        .TaperedCylinder(0.25f, 0.4f, 0.6f, Cream, {Radius, 0.3f, 0});
+    post.Detail(8)
+        .Sphere(0.42f, Rgb(0x66c26a), {Radius, 0.8f, 0})
+        .Sphere(0.18f, petals[0], {Radius - 0.1f, 0.98f, -0.32f});
 
     MeshBuilder arch;
     arch.AddPair(post).Arc(Radius, 0.2f, 180, Rgb(0x66c26a), {0, Spring, 0}).Detail(7);
     for (int i = 0; i <= 14; ++i) {
-        const Vec3 place = AngleAxis(180.0f * static_cast<float>(i) / 14, Axis::Forward) * Vec3(Radius, 0, -0.14f);
+        const Vec3 place =
+            AngleAxis(180.0f * static_cast<float>(i) / 14, Axis::Forward) * Vec3(Radius, 0, -0.14f);
         arch.Sphere(i % 2 ? 0.2f : 0.27f, petals[i % 4], place + Axis::Up * Spring);
     }
     return arch;
@@ -54,13 +58,19 @@ MeshBuilder Crates() {
 MeshBuilder Grill() {
     MeshBuilder grill;
     grill.Detail(14).Dome(0.68f, Rgb(0xf0484f), {{0, 1.15f, 0}, {180, 0, 0}, {1, 0.75f, 1}});
-    grill.Torus(0.68f, 0.05f, Steel, {0, 1.16f, 0}).Glow().Disc(0.62f, Rgb(0xff9a3c), {0, 1.17f, 0}).Glow(0).Detail(6);
+    grill.Torus(0.68f, 0.05f, Steel, {0, 1.16f, 0})
+        .Glow()
+        .Disc(0.62f, Rgb(0xff9a3c), {0, 1.17f, 0})
+        .Glow(0)
+        .Detail(6);
     for (const float angle : {60.0f, 180.0f, 300.0f}) {
         const Vec3 out = AngleAxis(angle, Axis::Up) * Axis::Forward;
         grill.Rod(out * 0.35f + Axis::Up * 0.8f, out * 0.62f, 0.05f, Steel);
     }
-    for (const float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) grill.Rod({-0.52f, 1.2f, z}, {0.52f, 1.2f, z}, 0.025f, Steel);
-    for (const float x : {-0.3f, 0.0f, 0.3f}) grill.Detail(8).Capsule(0.09f, 0.66f, Rgb(0xb5532e), {{x, 1.3f, 0}, {90, 0, 12}});
+    for (const float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
+        grill.Rod({-0.52f, 1.2f, z}, {0.52f, 1.2f, z}, 0.025f, Steel);
+    for (const float x : {-0.3f, 0.0f, 0.3f})
+        grill.Detail(8).Capsule(0.09f, 0.66f, Rgb(0xb5532e), {{x, 1.3f, 0}, {90, 0, 12}});
     return grill;
 }
 
@@ -82,7 +92,17 @@ ParticleSystem& BuildBurningPile(SceneObject& root) {
 
 void BuildBarbecue(SceneObject& root) {
     AddModel(root, "Grill", Grill);
-    AddChunks(root, Puff(), {.rate = 3, .looping = true, .lifetime = 1.4f, .center = {0, 1.4f, 0}, .extent = {0.3f, 0, 0.3f}, .speed = 0.9f, .sway = 0.15f, .size = {0.25f, 0.45f}, .sizeOverLifetime = Swell(), .colors = {Cream}});
+    AddChunks(root, Puff(),
+              {.rate = 3,
+               .looping = true,
+               .lifetime = 1.4f,
+               .center = {0, 1.4f, 0},
+               .extent = {0.3f, 0, 0.3f},
+               .speed = 0.9f,
+               .sway = 0.15f,
+               .size = {0.25f, 0.45f},
+               .sizeOverLifetime = Swell(),
+               .colors = {Cream}});
 }
 
 }  // namespace Content

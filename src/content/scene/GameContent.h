@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "content/levels/Level.h"
 #include "content/people/Looks.h"
 #include "content/weapons/Catalogue.h"

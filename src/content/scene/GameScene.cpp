@@ -32,7 +32,8 @@ DecorManager& BuildDecors(SceneObject& root) {
 
 }  // namespace
 
-void BuildGameScene(SceneObject& scene, const GameContent& content, const Services::ServiceSet& /*services*/) {
+void BuildGameScene(SceneObject& scene, const GameContent& content,
+                    const Services::ServiceSet& /*services*/) {
     auto& game = scene.AddChild("Game").Add<Game>();
     BuildManagers(scene.AddChild("Managers"), content);
     game.decorManager = BuildDecors(scene.AddChild("Decors"));

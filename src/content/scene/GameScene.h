@@ -7,6 +7,7 @@
 namespace Content {
 
 /// Builds the game's one scene: the children that it gives `scene` are the roots.
-void BuildGameScene(Engine::SceneObject& scene, const GameContent& content, const Services::ServiceSet& services);
+void BuildGameScene(Engine::SceneObject& scene, const GameContent& content,
+                    const Services::ServiceSet& services);
 
 }  // namespace Content

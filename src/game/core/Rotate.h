@@ -10,7 +10,8 @@ class Rotate : public OVBehaviour {
 protected:
     void OnUpdate() override {
         constexpr float DegreesPerSecond = 5;
-        Object().SetLocalRotation(glm::normalize(Object().LocalRotation() * AngleAxis(Time::Delta() * DegreesPerSecond, Axis::Up)));
+        Object().SetLocalRotation(
+            glm::normalize(Object().LocalRotation() * AngleAxis(Time::Delta() * DegreesPerSecond, Axis::Up)));
     }
 };
 

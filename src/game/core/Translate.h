@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/ui/Text.h"
 #include "game/core/OVBehaviour.h"
 

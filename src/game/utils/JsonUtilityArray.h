@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace Orvane {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <vector>
+
 #include "engine/math/RandomSource.h"
 
 namespace Orvane {
@@ -13,7 +14,8 @@ namespace OvArrayExtensions {
 template <class T>
 std::vector<T>& RandomSelf(std::vector<T>& that) {
     Engine::RandomSource random(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (int n = static_cast<int>(that.size()); n > 1; --n) std::swap(that[n - 1], that[random.Int(0, n - 1)]);
+    for (int n = static_cast<int>(that.size()); n > 1; --n)
+        std::swap(that[n - 1], that[random.Int(0, n - 1)]);
     return that;
 }
 

@@ -1,6 +1,7 @@
 #include "game/utils/OvNumberExtensions.h"
 
 #include <cstdlib>
+
 #include <fmt/core.h>
 
 namespace Orvane {
@@ -15,7 +16,8 @@ std::string OvIntegerExtensions::ToStringWithSuffix(int that) {
     for (const auto& [unit, suffix] : {std::pair{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}}) {
         if (size < unit) continue;
         const long long tenth = size * 10 / unit % 10;
-        return tenth == 0 ? fmt::format("{}{}", that / unit, suffix) : fmt::format("{}.{}{}", that / unit, tenth, suffix);
+        return tenth == 0 ? fmt::format("{}{}", that / unit, suffix)
+                          : fmt::format("{}.{}{}", that / unit, tenth, suffix);
     }
     return std::to_string(that);
 }

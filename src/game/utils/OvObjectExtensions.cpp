@@ -21,13 +21,15 @@ SceneObject* OvObjectExtensions::FindChildRecursive(const SceneObject& that, std
     return that.FindChild(name);
 }
 
-std::vector<SceneObject*> OvObjectExtensions::FindChildrenByName(const SceneObject& that, std::string_view name) {
+std::vector<SceneObject*> OvObjectExtensions::FindChildrenByName(const SceneObject& that,
+                                                                 std::string_view name) {
     std::vector<SceneObject*> found = FindChildrenByPrefix(that, name);
     std::erase_if(found, [name](const SceneObject* child) { return child->name != name; });
     return found;
 }
 
-std::vector<SceneObject*> OvObjectExtensions::FindChildrenByPrefix(const SceneObject& that, std::string_view prefix) {
+std::vector<SceneObject*> OvObjectExtensions::FindChildrenByPrefix(const SceneObject& that,
+                                                                   std::string_view prefix) {
     std::vector<SceneObject*> found;
     CollectBelow(that, prefix, found);
     return found;
@@ -56,7 +58,8 @@ void OvObjectExtensions::FadeAll(SceneObject& that, float opacity, float seconds
     for (Renderer* renderer : that.FindAllInChildren<Renderer>(Inactive::Include)) {
         Tweens::Fade(OvRendererExtensions::OwnMaterial(*renderer), opacity, seconds);
     }
-    for (Graphic* graphic : that.FindAllInChildren<Graphic>(Inactive::Include)) Tweens::Fade(*graphic, opacity, seconds);
+    for (Graphic* graphic : that.FindAllInChildren<Graphic>(Inactive::Include))
+        Tweens::Fade(*graphic, opacity, seconds);
 }
 
 }  // namespace Orvane

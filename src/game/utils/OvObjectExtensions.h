@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+
 #include "engine/render/Sprite.h"
 
 namespace Orvane {

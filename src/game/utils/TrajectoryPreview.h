@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/particles/LineRenderer.h"
 #include "game/core/OVSingleton.h"
 

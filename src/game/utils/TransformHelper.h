@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/core/SceneObject.h"
 #include "zendra/core/EngineNames.h"
 
@@ -10,7 +11,9 @@ namespace TransformHelper {
 
 /// Jumps `origin` onto a moving `target`, facing the way it goes, as a routine of `owner`. `jumpCurve` gives
 /// the share of `jumpHeight` for a progress from 0 to 1. It ends silently if either object goes.
-void DynamicDoJump(Component& owner, SceneObject& origin, SceneObject& target, Vec3 targetOffset, std::function<float(float)> jumpCurve, float jumpHeight, float duration, Action onComplete);
+void DynamicDoJump(Component& owner, SceneObject& origin, SceneObject& target, Vec3 targetOffset,
+                   std::function<float(float)> jumpCurve, float jumpHeight, float duration,
+                   Action onComplete);
 
 }  // namespace TransformHelper
 

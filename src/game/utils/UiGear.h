@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/OVBehaviour.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/input/Gestures.h"
 #include "game/core/OVBehaviour.h"
 

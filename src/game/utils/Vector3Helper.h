@@ -6,7 +6,9 @@ namespace Orvane {
 
 class Vector3Helper : public OVBehaviour {
 public:
-    static bool IsInRange(Vec3 center, Vec3 position, float range) { return Distance(center, position) <= range; }
+    static bool IsInRange(Vec3 center, Vec3 position, float range) {
+        return Distance(center, position) <= range;
+    }
 };
 
 }  // namespace Orvane

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -22,7 +23,8 @@ protected:
 
     static bool IsInSight(const People& person) {
         const Vec3 chest = person.target->Position();
-        const auto hit = Physics::Raycast({Content::Stage::Eye, Normalized(chest - Content::Stage::Eye)}, 100);
+        const auto hit =
+            Physics::Raycast({Content::Stage::Eye, Normalized(chest - Content::Stage::Eye)}, 100);
         return hit && &hit->collider->Object() == &person.Object();
     }
 };
@@ -58,7 +60,8 @@ TEST_F(Campaign, AsksForEveryFeelingWhereItUnlocksAndThenOfAPair) {
         }
     }
     for (const ArrowPtr& arrow : Content::LoadGameContent().catalogue.arrows) {
-        EXPECT_TRUE(firstAskedAt.contains(arrow->arrowType) && askedOfAPair.contains(arrow->arrowType)) << arrow->name;
+        EXPECT_TRUE(firstAskedAt.contains(arrow->arrowType) && askedOfAPair.contains(arrow->arrowType))
+            << arrow->name;
         if (arrow->unlockLvl > 1) {
             EXPECT_EQ(firstAskedAt[arrow->arrowType], arrow->unlockLvl) << arrow->name;
         }

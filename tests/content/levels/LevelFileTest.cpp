@@ -1,9 +1,8 @@
-#include "content/levels/LevelFile.h"
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "content/levels/LevelCheck.h"
+#include "content/levels/LevelFile.h"
 #include "content/scene/GameContent.h"
 #include "support/GameTest.h"
 
@@ -49,10 +48,13 @@ TEST_F(LevelFile, EachBrokenRuleIsOneLineNamingTheFileAndTheField) {
         {R"({"missions": [{"feeling": "Love", "first": "Punk"}]})", "missions[0].first"},
         {R"({"missions": [{"feeling": "Love", "first": "Chef", "second": "Chef"}]})", "missions[0].second"},
         {R"({"missions": [{"scenario": "BreakUpMission", "first": "Chef"}]})", "missions[0].second"},
-        {R"({"missions": [{"scenario": "ExitShopMission", "first": "Chef", "second": "Nurse"}]})", "missions[0].scenario"},
+        {R"({"missions": [{"scenario": "ExitShopMission", "first": "Chef", "second": "Nurse"}]})",
+         "missions[0].scenario"},
         {R"({"missions": [{"feeling": "Love", "first": "Chef"},
-                          {"scenario": "BreakUpMission", "first": "Chef", "second": "Nurse"}]})", "missions[1].scenario"},
-        {R"({"missions": [{"scenario": "BreakUpMission", "first": "Chef", "second": "Nurse"}]})", "people[1].roam"},
+                          {"scenario": "BreakUpMission", "first": "Chef", "second": "Nurse"}]})",
+         "missions[1].scenario"},
+        {R"({"missions": [{"scenario": "BreakUpMission", "first": "Chef", "second": "Nurse"}]})",
+         "people[1].roam"},
         {R"({"missions": [{"scenario": "EnterMission", "first": "Chef", "second": "Nurse"}]})", "door"},
         {R"({"people": [{"id": "Chef", "at": [0, 15]}, {"id": "Chef", "at": [2, 15]}]})", "people[1].id"},
         {R"({"people": [{"id": "Chef", "at": [0]}]})", "people[0].at"},

@@ -54,7 +54,8 @@ TEST_F(Missions, APairNeedsEachOtherAndAnyWrongFeelingClearsTheMarks) {
 TEST_F(Missions, ACrowdNeedsMoreThanSevenInTen) {
     std::string ten;
     for (int i = 1; i <= 10; ++i) {
-        ten += std::string(i > 1 ? "," : "") + R"({"id": ")" + std::string(PeopleIDNames[i]) + R"(", "at": [)" + std::to_string(i - 5) + ", 15]}";
+        ten += std::string(i > 1 ? "," : "") + R"({"id": ")" + std::string(PeopleIDNames[i]) +
+               R"(", "at": [)" + std::to_string(i - 5) + ", 15]}";
     }
     PlayOn(ten, R"({"crowd": "Devil", "feeling": "Devil"})", R"("type": "Rifle")");
     int finales = 0;
@@ -82,7 +83,8 @@ TEST_F(Missions, OnesThatNameNobodyProperWarnAndAreNotMet) {
     EXPECT_THAT(log.warnings, testing::Contains("not supposed to happen"));
     EXPECT_FALSE(Referee().IsAlreadyWon());
 
-    for (const char* scenario : {"BreakUpMission", "EnterMission", "GiftMission", "HeadacheMission", "MarriageMission"}) {
+    for (const char* scenario :
+         {"BreakUpMission", "EnterMission", "GiftMission", "HeadacheMission", "MarriageMission"}) {
         log.warnings.clear();
         PlayScenario(scenario, "Bride", "Chef");
         for (const ArrowType feeling : {Love, Angry, Sad, Vomit, Angel}) {
@@ -92,7 +94,9 @@ TEST_F(Missions, OnesThatNameNobodyProperWarnAndAreNotMet) {
         Hit(Pirate, Devil);
         RunFor(4);
         EXPECT_FALSE(Referee().IsAlreadyWon()) << scenario;
-        EXPECT_THAT(log.warnings, testing::IsSupersetOf({"Shouldn't Happen", "the mission names Bride, who is not in the level"}));
+        EXPECT_THAT(
+            log.warnings,
+            testing::IsSupersetOf({"Shouldn't Happen", "the mission names Bride, who is not in the level"}));
     }
 }
 

@@ -42,7 +42,9 @@ TEST_F(Scenario, BreakUpByLoveForAnOutsiderWhoeverIsHitFirst) {
 }
 
 TEST_F(Scenario, TheCoupleComesBackFromAKissAFightAndAQuarrel) {
-    for (const auto& [feeling, other, effect] : {std::tuple{Love, Nurse, "HeartPoof"}, {Angry, Pirate, "SmokeFight"}, {Angry, Nurse, "EmojiSorry"}}) {
+    for (const auto& [feeling, other, effect] : {std::tuple{Love, Nurse, "HeartPoof"},
+                                                 {Angry, Pirate, "SmokeFight"},
+                                                 {Angry, Nurse, "EmojiSorry"}}) {
         PlayScenario("BreakUpMission", "Chef", "Nurse");
         Hit(other, feeling);
         Hit(Chef, feeling);

@@ -63,10 +63,12 @@ TEST_P(Feeling, APairMeetsActsItOutBeforeBystandersAndReturnsToIdle) {
     const auto sawEverything = [&] {
         pairActed |= ClipOf(Chef) == story.pairClip;
         effectShown |= CountInLevel(story.pairEffect) > 0;
-        bystanderActed |= ClipOf(Pirate) == story.bystanderClip && NameOf(Person(Pirate).fx) == story.bystanderEffect;
+        bystanderActed |=
+            ClipOf(Pirate) == story.bystanderClip && NameOf(Person(Pirate).fx) == story.bystanderEffect;
         return pairActed && effectShown && bystanderActed;
     };
-    EXPECT_TRUE(RunUntil(sawEverything, story.pairSeconds - 1)) << "pair " << pairActed << ", effect " << effectShown << ", bystander " << bystanderActed;
+    EXPECT_TRUE(RunUntil(sawEverything, story.pairSeconds - 1))
+        << "pair " << pairActed << ", effect " << effectShown << ", bystander " << bystanderActed;
     if (story.feeling != Clown) {
         EXPECT_LT(Distance(Person(Chef).Position(), Person(Nurse).Position()), 4);
     }
@@ -89,18 +91,20 @@ TEST_P(Feeling, APartnerLostOnTheWayEndsTheStoryQuietly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, Feeling, testing::Values(
-    Story{Love, "Heart", "Kiss", "HeartPoof", "Crying", "EmojiLoveheart"},
-    Story{Sad, "CryFx", "Kneel", "CloudRain", "Console", ""},
-    Story{Angry, "Fire", "Fight", "SmokeFight", "Cheer", "Whoo"},
-    Story{Vomit, "Vomit", "Vomit", "Vomit 1", "Disgust", "Berk"},
-    Story{Clown, "ClownHead", "Throw", "CakeExplosion", "Laugh", "Haha"},
-    Story{Cool, "CoolGlasses", "BreakDance", "DiscoBall", "Chill", "Yeah"},
-    Story{Devil, "", "Spell", "MagicCircle", "Scare", "ScaredFx"},
-    Story{Scary, "ScaredFx", "FallingDown", "SmokeExplosionDark", "Pointing", "Haha", 7},
-    Story{Happy, "Flower", "Excited", "", "Base Happy", "SmallFlower"},
-    Story{Angel, "", "Base Angel", "CloudLight", "Praying", ""},
-    Story{Hungry, "HungryBulle", "Hold", "SteakCook", "Belly", "Grr"}), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Each, Feeling,
+    testing::Values(Story{Love, "Heart", "Kiss", "HeartPoof", "Crying", "EmojiLoveheart"},
+                    Story{Sad, "CryFx", "Kneel", "CloudRain", "Console", ""},
+                    Story{Angry, "Fire", "Fight", "SmokeFight", "Cheer", "Whoo"},
+                    Story{Vomit, "Vomit", "Vomit", "Vomit 1", "Disgust", "Berk"},
+                    Story{Clown, "ClownHead", "Throw", "CakeExplosion", "Laugh", "Haha"},
+                    Story{Cool, "CoolGlasses", "BreakDance", "DiscoBall", "Chill", "Yeah"},
+                    Story{Devil, "", "Spell", "MagicCircle", "Scare", "ScaredFx"},
+                    Story{Scary, "ScaredFx", "FallingDown", "SmokeExplosionDark", "Pointing", "Haha", 7},
+                    Story{Happy, "Flower", "Excited", "", "Base Happy", "SmallFlower"},
+                    Story{Angel, "", "Base Angel", "CloudLight", "Praying", ""},
+                    Story{Hungry, "HungryBulle", "Hold", "SteakCook", "Belly", "Grr"}),
+    testing::PrintToStringParamName());
 
 TEST_F(Reactions, EveryVariantOfEveryVoiceExists) {
     PlayOn(Five, FarFetched);

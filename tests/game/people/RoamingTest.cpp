@@ -14,7 +14,9 @@ protected:
     static constexpr const char* Walker = R"({"id": "Chef", "at": [-3, 14], "roam": [3, 14]})";
 
     bool RestsNear(Vec3 end) {
-        return RunUntil([end] { return Distance(Person(Chef).Position(), end) < 1 && ClipOf(Chef) == "Base Default"; }, 20);
+        return RunUntil(
+            [end] { return Distance(Person(Chef).Position(), end) < 1 && ClipOf(Chef) == "Base Default"; },
+            20);
     }
 };
 
@@ -42,7 +44,8 @@ TEST_F(Roaming, AContinueKeepsTheDestinationUnderItsMarker) {
 
 TEST_F(Roaming, SearchedRoamPointsAreReachableAndKeepToLanesOfTheirOwn) {
     PlayOn(R"({"id": "Chef", "at": [0, 15], "roam": true}, {"id": "Nurse", "at": [1, 15], "roam": true},
-              {"id": "Punk", "at": [-1, 15], "roam": true})", FarFetched);
+              {"id": "Punk", "at": [-1, 15], "roam": true})",
+           FarFetched);
     const std::vector<Vec3>& lanes = TheMap().onSpawnDestionations;
     ASSERT_FALSE(lanes.empty());
     for (std::size_t i = 1; i < lanes.size(); ++i) EXPECT_NEAR(lanes[i].z - lanes[i - 1].z, 2, 1e-3f);

@@ -42,7 +42,8 @@ TEST_F(Extensions, FormatNumbersAndTexts) {
 
     EXPECT_EQ(OvStringExtensions::ToColor("#f80"), Rgb(0xff8800));
     EXPECT_EQ(OvStringExtensions::ToColor("#10203000"), Rgb(0x102030, 0));
-    for (const char* bad : {"", "#", "f80", "#12345", "#12345g"}) EXPECT_FALSE(OvStringExtensions::ToColor(bad)) << bad;
+    for (const char* bad : {"", "#", "f80", "#12345", "#12345g"})
+        EXPECT_FALSE(OvStringExtensions::ToColor(bad)) << bad;
 }
 
 TEST_F(Extensions, ShuffleShortenAndSerialiseLists) {
@@ -78,7 +79,8 @@ TEST_F(Extensions, ChangingACopyLeavesWhatItWasSharedWith) {
     auto& faded = root.AddChild("Leg 1").Add<MeshRenderer>();
     auto& untouched = root.AddChild("Body").AddChild("Leg 2").Add<MeshRenderer>();
     OvObjectExtensions::ChangeAllMaterial(root, LitMaterial());
-    EXPECT_THAT(OvObjectExtensions::FindChildrenByPrefix(root, "Leg"), ElementsAre(&faded.Object(), &untouched.Object()));
+    EXPECT_THAT(OvObjectExtensions::FindChildrenByPrefix(root, "Leg"),
+                ElementsAre(&faded.Object(), &untouched.Object()));
     OvObjectExtensions::FadeAll(faded.Object(), 0.25f, 0.1f);
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(OvRendererExtensions::GetOpacity(faded), 0.25f);
@@ -99,7 +101,9 @@ TEST_F(Extensions, ADynamicJumpFollowsItsTarget) {
     SceneObject& jumper = world.AddRoot("jumper");
     SceneObject& target = world.AddRoot("target");
     bool landed = false;
-    TransformHelper::DynamicDoJump(jumper.Add<Component>(), jumper, target, Axis::Right, [](float t) { return 4 * t * (1 - t); }, 2, 1, [&] { landed = true; });
+    TransformHelper::DynamicDoJump(
+        jumper.Add<Component>(), jumper, target, Axis::Right, [](float t) { return 4 * t * (1 - t); }, 2, 1,
+        [&] { landed = true; });
     RunFor(0.5f);
     EXPECT_NEAR(jumper.Position().y, 2, 0.05f);
     target.SetPosition({0, 0, 6});

@@ -55,7 +55,8 @@ TEST_F(Widgets, AJoystickFollowsTheDragUpToItsRadiusAndSpringsBack) {
 TEST_F(Widgets, AGearShiftsItsLeverAndAShineGoesBackWhenHidden) {
     auto& gear = root->Add<UiGear>();
     gear.lever = root->AddChild("lever").Add<UIShinyEffect>().Object();
-    for (const float y : {0.0f, 80.0f}) gear.bPositions.emplace_back(root->AddChild("position", {0, y, 0}).Add<Button>());
+    for (const float y : {0.0f, 80.0f})
+        gear.bPositions.emplace_back(root->AddChild("position", {0, y, 0}).Add<Button>());
     int chosen = -1;
     gear.onChange.Add([&](int number) { chosen = number; });
     Step();
