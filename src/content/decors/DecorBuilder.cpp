@@ -38,6 +38,9 @@ void AddBox(SceneObject& object, Vec3 center, Vec3 size) {
 }  // namespace
 
 DecorBuilder::DecorBuilder(SceneObject& root) : weather(root.Add<Environment>()), _root(root) {
+    // A low sun and a strong fill, since most of what the player sees of a decor is walls.
+    weather.lighting = {
+        {-0.5f, 1, -0.65f}, {0.32f, 0.26f, 0.11f}, {0.75f, 0.79f, 0.91f}, {0.86f, 0.81f, 0.82f}};
     weather.sky.hazeStart = 45;
     weather.sky.hazeEnd = 300;
     weather.shadows = {{0, 0, 18}, 36};

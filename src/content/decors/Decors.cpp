@@ -16,18 +16,18 @@ using Dresser = void (*)(DecorBuilder&);
 
 /// By `DecorID`.
 constexpr std::array<Dresser, Orvane::DecorIDCount> Dressers{
-    TownSquare,  // Beach
-    TownSquare,  // Church
-    TownSquare,  // Ice
-    TownSquare,  // School1
-    TownSquare,  // School2
-    TownSquare,  // Store
-    TownSquare,  // MapVille1
-    TownSquare,  // MapVille2
-    TownSquare,  // MapVille3
-    TownSquare,  // MapVille4
-    TownSquare,  // MapVille5
-    TownSquare,  // MapVille6
+    TownSquare,      // Beach
+    TownSquare,      // Church
+    TownSquare,      // Ice
+    TownSquare,      // School1
+    TownSquare,      // School2
+    TownSquare,      // Store
+    TownSquare,      // MapVille1
+    ShoppingStreet,  // MapVille2
+    Park,            // MapVille3
+    Suburb,          // MapVille4
+    Harbour,         // MapVille5
+    Funfair,         // MapVille6
 };
 
 /// No prop stands on a stage and nobody leaves one, so all decors share two meshes without obstacles.

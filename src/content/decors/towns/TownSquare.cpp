@@ -86,14 +86,17 @@ void TownSquare(DecorBuilder& decor) {
     BuildHouses(decor);
     decor.Place(Perch(Terracotta, Snow), {});
     decor.Solid(Fountain(), {0, 30.5f});
-    AddBillboard(decor, {7.4f, 37, 12, 0.9f}, Teal, 3);
+    AddBillboard(decor, {6.2f, 38, 10, 0.9f}, Teal, 3.2f);
 
-    decor.Solid(MarketStall(Cherry, Orange), {-6.3f, 31, -20});
+    decor.Solid(MarketStall(Cherry, Orange), {-5.8f, 32, -20});
     decor.Solid(MarketStall(Blue, Cherry), {-12, 24, -55});
     decor.Solid(MarketStall(Gold, Leaf), {13, 21, 65});
-    decor.SolidAll(Tree(), {{-8.6f, 39}, {12.5f, 32}, {-15, 31}});
+    decor.SolidAll(Tree(), {{-8.6f, 39}, {11.5f, 34}, {-15, 31}});
     decor.SolidAll(Tree(), Scattered(Ring({0, 10}, 21, 70, 290, 9), 1));
-    decor.PlaceAll(Lamp(), BothSides({{6.1f, 25}, {10, 13}, {9, -4}}));
+    decor.PlaceAll(Lamp(), BothSides({{7.6f, 24}, {10, 13}, {9, -4}}));
+    for (const float side : {-1.0f, 1.0f}) {
+        decor.Place(Bunting({0, 4.2f, 0}, {2.4f * side, 4.2f, -11}), {7.6f * side, 24});
+    }
     decor.PlaceAll(Bench(), BothSides({{9.6f, 17, 90}, {12, 5, 110}, {4, -11, 165}}));
     decor.Place(Bench(), {5.8f, 29.5f, 25});
     decor.PlaceAll(PottedTree(), BothSides({{3.3f, 43}, {9, 20}, {9, 9}}));

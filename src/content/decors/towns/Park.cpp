@@ -1,0 +1,134 @@
+#include "content/decors/Kit.h"
+#include "content/decors/towns/Towns.h"
+#include "content/effects/Flourishes.h"
+
+namespace Content::Decors {
+namespace {
+
+constexpr Color Lawn = Rgb(0xa4e57c);
+constexpr Color Gravel = Rgb(0xffeac0);
+constexpr Color Blossom = Rgb(0xffb3d1);
+constexpr Vec2 BackPond{0, 34};
+constexpr Vec2 FrontPond{-0.6f, 5.9f};
+
+Prop Bandstand() {
+    constexpr float Radius = 5.4f;
+    Prop stand;
+    stand.Detail(8).Faceted().Lathe({{6, 0}, {6, 1.3f}, {6.2f, 1.3f}, {6.2f, 1.6f}, {0, 1.6f}}, Rgb(0xffc9b5),
+                                    {Origin, {0, 22.5f, 0}});
+    for (const float step : {1.0f, 2.0f, 3.0f})
+        stand.Box({3.6f, 0.4f * step, 0.6f}, Snow, {0, 0.2f * step, step * 0.6f - 7.8f});
+    stand.Faceted(false).Detail(6);
+    for (const Spot& post : Ring({0, 0}, Radius, 22.5f, 337.5f, 8)) {
+        stand.Lathe({{0.34f, 1.6f}, {0.2f, 2.2f}, {0.2f, 6.2f}, {0.6f, 7.1f}}, Snow, post.ToPlacement());
+    }
+    for (Spot side : Ring({0, 0}, 5, -135, 135, 7))
+        stand.Add(Fence(3.6f), {{side.x, 1.6f, side.z}, {0, side.yaw, 0}});
+    stand.Add(Striped(6.3f, 6.3f, 0.7f, Snow, Snow, 8), {0, 6.8f, 0});
+    stand.Add(Striped(7, 3, 1.9f, Teal, Mint, 16), {0, 7.4f, 0})
+        .Add(Striped(3, 0, 2.6f, Teal, Mint, 16), {0, 9.3f, 0});
+    stand.Detail(8).Sphere(0.5f, Gold, {0, 12, 0});
+    stand.Cylinder(1, 0.9f, Cherry, {{-1.6f, 2.6f, -1}, {90, 0, 0}})
+        .Disc(0.85f, Cream, {{-1.6f, 2.6f, -1.48f}, {-90, 0, 0}});
+    return stand.Lathe({{0, 0}, {0.5f, 0}, {0.55f, 0.8f}, {0.3f, 1.5f}, {0.45f, 2.1f}, {1, 2.6f}, {0, 2.4f}},
+                       Gold, {{1.7f, 1.6f, -1}, {-10, 0, -8}});
+}
+
+/// Afloat, heading for -x.
+Prop Duck(Color feathers) {
+    Prop duck;
+    duck.Detail(10)
+        .Ellipsoid({0.3f, 0.18f, 0.21f}, feathers, {0, 0.08f, 0})
+        .Sphere(0.15f, feathers, {-0.19f, 0.33f, 0});
+    duck.Detail(6).Cone(0.12f, 0.22f, feathers, {{0.29f, 0.19f, 0}, {0, 0, -50}});
+    duck.Ellipsoid({0.1f, 0.03f, 0.07f}, Orange, {-0.35f, 0.31f, 0});
+    for (const float z : {-0.12f, 0.12f}) duck.Detail(4).Sphere(0.028f, Iron, {-0.25f, 0.38f, z});
+    return duck;
+}
+
+Prop WaterLily() {
+    Prop lily;
+    lily.Detail(9)
+        .Disc(0.3f, Leaf, {0, 0.02f, 0})
+        .Disc(0.18f, Shade(Leaf, 1.2f), {0.45f, 0.02f, 0.2f})
+        .Detail(4);
+    for (const Spot& petal : Ring({0, 0}, 0.08f, 0, 300, 6)) {
+        lily.Lathe({{0, -0.08f}, {0.06f, 0}, {0, 0.13f}}, Blossom,
+                   {{petal.x, 0.09f, petal.z}, {50, petal.yaw, 0}});
+    }
+    return lily.Sphere(0.05f, Gold, {0, 0.1f, 0});
+}
+
+Prop Reeds() {
+    Prop reeds;
+    reeds.Add(Tuft(), {Origin, {}, 2}).Detail(4);
+    for (const float lean : {-9.0f, 7.0f}) {
+        Prop reed;
+        reed.Detail(4).Lathe({{0.02f, 0}, {0.015f, 0.8f}}, Leaf).Capsule(0.05f, 0.3f, Bark, {0, 0.85f, 0});
+        reeds.Add(reed, {Origin, {0, 0, lean}});
+    }
+    return reeds;
+}
+
+Prop Picnic() {
+    Prop picnic;
+    picnic.Add(Tiles({{-1.5f, -1.2f}, {1.5f, 1.2f}}, {0.6f, 0.6f}, Cherry, Snow), {0, 0.02f, 0});
+    picnic.RoundedBox({0.9f, 0.5f, 0.6f}, 0.1f, Wood, {0.5f, 0.27f, 0.3f})
+        .Detail(8)
+        .Arc(0.38f, 0.04f, 180, Bark, {0.5f, 0.5f, 0.3f});
+    return picnic.Cylinder(0.3f, 0.2f, Pink, {-0.6f, 0.12f, -0.3f});
+}
+
+void Landscape(DecorBuilder& decor) {
+    decor.Ground(Lawn);
+    decor.Paint(Tiles({{-70, -40}, {70, 72}}, {140, 2.2f}, Lawn, Shade(Lawn, 0.95f)));
+    decor.Paint(Band({0, 17}, 14, 16.5f, Gravel).Add(Oval({0, 54}, {15, 14}, Gravel)));
+    decor.Paint(Oval(BackPond, {15.8f, 8.2f}, Gravel).Add(Oval(FrontPond, {5.4f, 2.9f}, Gravel)));
+    decor.Paint(
+        Oval(BackPond, {15, 7.4f}, Shade(Water, 1.3f)).Add(Oval(FrontPond, {5, 2.55f}, Shade(Water, 1.3f))));
+    decor.Paint(Oval(BackPond, {14, 6.7f}, Water).Add(Oval(FrontPond, {4.6f, 2.25f}, Water)));
+    const MeshBuilder daisy = MeshBuilder().Detail(6).Disc(0.08f, Snow).Disc(0.06f, Gold, {0.3f, 0, 0.15f});
+    decor.Paint(Repeated(daisy, Scattered(Row({-8, 10}, {8, 10}, 13), 0.6f))
+                    .Add(Repeated(daisy, Scattered(Ring({0, 17}, 5.5f, 0, 340, 14), 1))));
+}
+
+void StockPonds(DecorBuilder& decor) {
+    Fx::Bob(decor.Separate("Duck", Duck(Snow), {{-0.6f, -0.02f, 7.5f}, {0, -15, 0}, 1.15f}), 0.04f, 1.1f);
+    decor.PlaceAll(Duck(Gold), {{0.1f, 7.6f, -10, 0.55f}, {0.55f, 7.4f, 10, 0.55f}});
+    decor.PlaceAll(Duck(Snow), {{3, 31, 0, 2.2f}, {-4, 33, 170, 2.2f}, {9, 34, 20, 2.2f}});
+    decor.PlaceAll(WaterLily(), {{-1.3f, 6.5f}, {0.5f, 6.3f, 100}, {2.6f, 5.8f}, {-3.4f, 5.6f}});
+    decor.PlaceAll(WaterLily(), {{-1.5f, 29.5f, 0, 2}, {6, 30, 90, 2}, {-7, 31, 0, 2}});
+    decor.PlaceAll(
+        Reeds(), {{-2, 7.6f, 0, 0.9f}, {3.6f, 6.6f}, {-5, 6.4f}, {-6, 28, 0, 1.6f}, {6.6f, 28.2f, 0, 1.6f}});
+    decor.PlaceAll(Rock(), {{1.9f, 8, 20, 0.6f}, {-4.2f, 7.9f, 0, 0.7f}, {8.5f, 28}, {-9, 28.4f, 40, 1.3f}});
+}
+
+}  // namespace
+
+void Park(DecorBuilder& decor) {
+    Landscape(decor);
+    StockPonds(decor);
+    decor.Place(Perch(Wood, Snow), {});
+    decor.Solid(Bandstand(), {0, 65, 0, 1.15f});
+    AddBillboard(decor, {10.5f, 57, 12, 1.25f}, Wood, 2.2f);
+
+    decor.SolidAll(Tree(Blossom),
+                   {{-11.8f, 46, 0, 1.6f}, {-8.6f, 25, 30, 1.2f}, {9, 24, 0, 1.2f}, {17, 45, 80, 1.6f}});
+    decor.SolidAll(Tree(), {{-12, 66, 0, 2}, {13, 70, 40, 2.1f}, {-20, 52, 90, 1.7f}, {23, 57, 0, 1.7f}});
+    decor.SolidAll(Tree(), Scattered(Ring({0, 12}, 24, 55, 305, 11), 2));
+    decor.SolidAll(Tree(Blossom), Scattered(Ring({0, 12}, 33, 50, 310, 10), 2));
+    decor.PlaceAll(Bush(), Scattered(Ring({0, 14}, 19, 60, 300, 14), 1));
+    decor.PlaceAll(Bench(), BothSides({{12.6f, 16, 85}, {11.5f, 8.5f, 125}, {4, -5, 170}}));
+    decor.PlaceAll(Lamp(Teal), BothSides({{13, 19}, {9.5f, 3}, {7.5f, 57, 0, 1.2f}}));
+    decor.PlaceAll(Flowers(Gold), Scattered(BothSides(Row({8.6f, 10}, {9, 20}, 3)), 0.4f));
+    decor.PlaceAll(Flowers(Cherry), Scattered(BothSides({{6.4f, 7.6f}, {5.9f, 23.5f}, {7, -2}}), 0.2f));
+    decor.PlaceAll(Picnic(), {{10.2f, 12.5f, 30}, {-6, -9, 160}});
+
+    decor.Backdrop(HotAirBalloon(Cherry, Cream), {-19, 115, 0, 0.6f, 20});
+    AddWoods(decor, Leaf, 82, {-40, 40});
+    AddWoods(decor, Leaf, 58, {40, 320});
+    AddHills(decor, Rgb(0x86d68a));
+    AddClouds(decor);
+}
+
+}  // namespace Content::Decors
