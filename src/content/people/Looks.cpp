@@ -2,100 +2,50 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-#include <nlohmann/json.hpp>
-
 #include "content/people/parts/Wardrobe.h"
 #include "engine/core/AssetCache.h"
 
 namespace Content {
 namespace {
 
-using namespace Engine;
 using namespace Figures;
 using namespace Orvane;
-using Json = nlohmann::json;
 
-constexpr std::string_view Fields[] = {"gender", "face", "body", "hair", "props"};
+constexpr std::array<std::string_view, 2> GenderNames{"Boy", "Girl"};
 
-class LookReader {
-public:
-    LookReader(const std::string& file, const std::string& name, const Json& look)
-        : _file(file), _name(name), _look(look) {}
+int IndexOf(const JsonField& name, const Parts& parts) {
+    const auto found = std::ranges::find(parts, name.Text(), &Part::name);
+    if (found == parts.end()) name.Fail("this model has no part \"" + name.Text() + "\"");
+    return static_cast<int>(found - parts.begin());
+}
 
-    SkinScriptable Read() const {
-        const auto id = std::find(PeopleIDNames.begin() + 1, PeopleIDNames.end(), _name);
-        if (id == PeopleIDNames.end()) throw AssetError(_file, _name, "is nobody's name");
-        if (!_look.is_object()) throw AssetError(_file, _name, "must be an object");
-        for (const auto& [field, value] : _look.items()) {
-            if (std::ranges::count(Fields, field) == 0) Fail(field, "is not a field of a look");
-        }
-
-        SkinScriptable skin{static_cast<PeopleID>(id - PeopleIDNames.begin()), ReadGender()};
-        const Wardrobe& wardrobe = WardrobeOf(skin.gender);
-        skin.face = IndexOf("face", Field("face"), wardrobe.faces);
-        skin.body = IndexOf("body", Field("body"), wardrobe.bodies);
-        if (!Field("hair").is_null()) skin.hair = IndexOf("hair", Field("hair"), wardrobe.hair);
-        if (!Field("props").is_array()) Fail("props", "must be a list");
-        for (const Json& prop : Field("props")) skin.props.push_back(IndexOf("props", prop, wardrobe.props));
-        return skin;
-    }
-
-private:
-    [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
-        throw AssetError(_file, fmt::format("{}.{}", _name, field), problem);
-    }
-
-    const Json& Field(const char* field) const {
-        if (!_look.contains(field)) Fail(field, "is missing");
-        return _look[field];
-    }
-
-    Gender ReadGender() const {
-        const Json& gender = Field("gender");
-        if (gender != "Boy" && gender != "Girl") Fail("gender", R"(must be "Boy" or "Girl")");
-        return gender == "Boy" ? Gender::Boy : Gender::Girl;
-    }
-
-    int IndexOf(const char* field, const Json& name, const Parts& parts) const {
-        if (!name.is_string()) Fail(field, "must name a part");
-        const auto found = std::ranges::find(parts, name.get<std::string>(), &Part::name);
-        if (found == parts.end()) Fail(field, "this model has no part " + name.dump());
-        return static_cast<int>(found - parts.begin());
-    }
-
-    const std::string& _file;
-    const std::string& _name;
-    const Json& _look;
-};
+SkinScriptable ReadLook(PeopleID id, const JsonField& look) {
+    look.AllowOnly({"gender", "face", "body", "hair", "props"});
+    SkinScriptable skin{id, look["gender"].Named<Gender>(GenderNames)};
+    const Wardrobe& wardrobe = WardrobeOf(skin.gender);
+    skin.face = IndexOf(look["face"], wardrobe.faces);
+    skin.body = IndexOf(look["body"], wardrobe.bodies);
+    if (!look["hair"].IsNull()) skin.hair = IndexOf(look["hair"], wardrobe.hair);
+    for (const JsonField& prop : look["props"].Items()) skin.props.push_back(IndexOf(prop, wardrobe.props));
+    return skin;
+}
 
 }  // namespace
 
 const Looks& LoadLooks() {
-    return *Cached<const Looks>("Looks", [] {
-        const auto source = Resources::Load<TextAsset>("looks");
-        if (!source) throw AssetError("looks.json", "is missing");
-        return ParseLooks(*source);
-    });
+    return *Engine::Cached<const Looks>("Looks", [] { return ReadLooks(JsonField::Load("looks")); });
 }
 
-Looks ParseLooks(const TextAsset& source) {
-    Json root;
-    try {
-        root = Json::parse(source.text);
-    } catch (const Json::exception& error) {
-        throw AssetError(source.file, error.what());
+Looks ReadLooks(const JsonField& file) {
+    const auto everybody = std::span(PeopleIDNames).subspan(1);
+    for (const std::string& name : file.MemberNames()) {
+        file[name].Expect(std::ranges::count(everybody, name) > 0, "is nobody's name");
     }
-    if (!root.is_object()) throw AssetError(source.file, "must hold an object");
 
     Looks looks;
-    for (const auto& [name, look] : root.items()) {
-        const auto skin = std::make_shared<SkinScriptable>(LookReader(source.file, name, look).Read());
-        looks.emplace(skin->peopleID, skin);
-    }
-    for (int id = 1; id < PeopleIDCount; ++id) {
-        if (!looks.contains(static_cast<PeopleID>(id)))
-            throw AssetError(source.file, PeopleIDNames[id], "is missing");
+    for (int index = 1; index < PeopleIDCount; ++index) {
+        const auto id = static_cast<PeopleID>(index);
+        looks.emplace(id, std::make_shared<SkinScriptable>(ReadLook(id, file[ToString(id)])));
     }
     return looks;
 }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/platform/Resources.h"
+#include "content/assets/JsonField.h"
 #include "game/core/SkinScriptable.h"
 
 namespace Content {
@@ -14,6 +14,6 @@ using Looks = std::map<Orvane::PeopleID, Orvane::SkinPtr>;
 const Looks& LoadLooks();
 
 /// Throws `AssetError`, naming the file and the field.
-Looks ParseLooks(const Engine::TextAsset& source);
+Looks ReadLooks(const JsonField& file);
 
 }  // namespace Content

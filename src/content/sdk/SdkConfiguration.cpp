@@ -1,115 +1,90 @@
 #include "content/sdk/SdkConfiguration.h"
 
-#include <limits>
+#include <concepts>
 #include <set>
+#include <utility>
 
-#include <fmt/core.h>
-#include <nlohmann/json.hpp>
-
+#include "content/assets/JsonField.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Resources.h"
 
 namespace Content {
 namespace {
 
 using Engine::AssetError;
-using Json = nlohmann::json;
 using Orvane::Zendra::OVConfig;
 
-/// A value, and where it stands for the sake of errors.
-struct Source {
-    const Json& json;
-    const std::string& file;
-    std::string path;
-
-    Source Member(const std::string& name) const {
-        return {json.at(name), file, path.empty() ? name : path + "." + name};
-    }
-
-    void Expect(bool holds, std::string_view problem) const {
-        if (holds) return;
-        throw path.empty() ? AssetError(file, problem) : AssetError(file, path, problem);
-    }
-};
-
-void Read(const Source& source, bool& value) {
-    source.Expect(source.json.is_boolean(), "must be true or false");
-    value = source.json;
+void Read(const JsonField& source, bool& value) {
+    value = source.Bool();
 }
 
-void Read(const Source& source, std::string& value) {
-    source.Expect(source.json.is_string(), "must be a text");
-    value = source.json;
+void Read(const JsonField& source, std::string& value) {
+    value = source.Text();
 }
 
-template <class Number>
-requires std::is_arithmetic_v<Number>
-void Read(const Source& source, Number& value) {
-    constexpr bool Whole = std::is_integral_v<Number>;
-    source.Expect(Whole ? source.json.is_number_integer() : source.json.is_number(),
-                  Whole ? "must be a whole number" : "must be a number");
-    const double number = source.json;
-    source.Expect(
-        number >= std::numeric_limits<Number>::lowest() && number <= std::numeric_limits<Number>::max(),
-        "is out of range");
-    value = static_cast<Number>(number);
+template <std::integral Whole>
+void Read(const JsonField& source, Whole& value) {
+    source.Expect(std::in_range<Whole>(source.Int()), "is out of range");
+    value = static_cast<Whole>(source.Int());
 }
 
-void Read(const Source& source, Services::ConsentGeography& value) {
+void Read(const JsonField& source, float& value) {
+    value = source.Float();
+}
+
+void Read(const JsonField& source, double& value) {
+    value = source.Number();
+}
+
+void Read(const JsonField& source, Services::ConsentGeography& value) {
     using enum Services::ConsentGeography;
-    source.Expect(source.json == "gdpr" || source.json == "other" || source.json == "unknown",
+    const std::string name = source.Text();
+    source.Expect(name == "gdpr" || name == "other" || name == "unknown",
                   R"(must be "gdpr", "other" or "unknown")");
-    value = source.json == "gdpr" ? Gdpr : source.json == "other" ? Other : Unknown;
+    value = name == "gdpr" ? Gdpr : name == "other" ? Other : Unknown;
 }
 
-void Read(const Source& source, Services::DeeplinkData& value) {
-    source.Expect(source.json.is_object(), "must be an object");
-    for (const auto& member : source.json.items()) Read(source.Member(member.key()), value[member.key()]);
+void Read(const JsonField& source, Services::DeeplinkData& value) {
+    for (const std::string& name : source.MemberNames()) value[name] = source[name].Text();
 }
 
-void Read(const Source& source, OVConfig::Notification& value);
-void Read(const Source& source, Services::LocalSettings& value);
+void Read(const JsonField& source, OVConfig::Notification& value);
+void Read(const JsonField& source, Services::LocalSettings& value);
 
 template <class Item>
-void Read(const Source& source, std::vector<Item>& value) {
-    source.Expect(source.json.is_array(), "must be a list");
-    value.assign(source.json.size(), {});
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        Read({source.json[i], source.file, fmt::format("{}[{}]", source.path, i)}, value[i]);
-    }
+void Read(const JsonField& source, std::vector<Item>& value) {
+    value.clear();
+    for (const JsonField& item : source.Items()) Read(item, value.emplace_back());
 }
 
 /// Reads the members of an object, each of which may be absent.
 class Members {
 public:
-    explicit Members(const Source& source) : _source(source) {
-        source.Expect(source.json.is_object(), "must be a JSON object");
-    }
+    explicit Members(const JsonField& source) : _source(source) {}
 
     template <class T>
     void operator()(const std::string& name, T& value) {
         _known.insert(name);
-        if (_source.json.contains(name)) Read(_source.Member(name), value);
+        if (const auto member = _source.Find(name)) Read(*member, value);
     }
 
     void Address(const std::string& name, std::string& value) {
         (*this)(name, value);
         if (value.empty() || value.starts_with("http://") || value.starts_with("https://")) return;
-        _source.Member(name).Expect(false, "must be empty or an http or https address");
+        _source[name].Fail("must be empty or an http or https address");
     }
 
     void RefuseOthers() const {
-        for (const auto& member : _source.json.items()) {
-            _source.Member(member.key()).Expect(_known.contains(member.key()), "unknown member");
+        for (const std::string& name : _source.MemberNames()) {
+            _source[name].Expect(_known.contains(name), "is not a known member");
         }
     }
 
 private:
-    const Source& _source;
+    const JsonField& _source;
     std::set<std::string> _known;
 };
 
-void Read(const Source& source, OVConfig::Notification& value) {
+void Read(const JsonField& source, OVConfig::Notification& value) {
     Members read(source);
     read("key", value.key);
     read("title", value.title);
@@ -123,7 +98,7 @@ void Read(const Source& source, OVConfig::Notification& value) {
     read.RefuseOthers();
 }
 
-void Read(const Source& source, Services::LocalSettings& value) {
+void Read(const JsonField& source, Services::LocalSettings& value) {
     Members read(source);
     read("country", value.country);
     read("consentRegion", value.consentRegion);
@@ -180,11 +155,7 @@ void ReadFields(Members& read, OVConfig& config) {
     read("AmazonAndroidBanner", config.AmazonAndroidBanner);
 }
 
-void LayOver(SdkConfiguration& configuration, const std::string& file, const std::string& text) {
-    const Json json = Json::parse(text, nullptr, false);
-    const Source source{json, file, ""};
-    source.Expect(!json.is_discarded(), "is not JSON");
-
+void LayOver(SdkConfiguration& configuration, const JsonField& source) {
     Members read(source);
     ReadFields(read, configuration.ovConfig);
     read.Address("URL_PROD", configuration.URL_PROD);
@@ -199,14 +170,12 @@ void LayOver(SdkConfiguration& configuration, const std::string& file, const std
 
 SdkConfiguration LoadSdkConfiguration(const std::string& overlayFile) {
     SdkConfiguration configuration;
-    const auto shipped = Engine::Resources::Load<Engine::TextAsset>("OVConfigData");
-    if (!shipped) throw AssetError("OVConfigData.json", "is missing from the assets");
-    LayOver(configuration, shipped->file, shipped->text);
+    LayOver(configuration, JsonField::Load("OVConfigData"));
 
     if (!overlayFile.empty()) {
         const auto overlay = Engine::Files::Read(overlayFile);
         if (!overlay) throw AssetError(overlayFile, "cannot be read");
-        LayOver(configuration, overlayFile, *overlay);
+        LayOver(configuration, JsonField({.text = *overlay, .file = overlayFile}));
     }
     return configuration;
 }

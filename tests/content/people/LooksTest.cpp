@@ -16,7 +16,7 @@ class LooksTest : public Testing::AssetsTest {
 protected:
     static std::string ComplaintAbout(const std::string& text) {
         try {
-            ParseLooks({.text = text, .file = "looks.json"});
+            ReadLooks(JsonField({.text = text, .file = "looks.json"}));
         } catch (const AssetError& error) {
             return error.what();
         }
@@ -39,7 +39,7 @@ TEST_F(LooksTest, EverybodyHasAnOutfitOfTheirOwn) {
 TEST_F(LooksTest, AFaultIsNamedByFileAndField) {
     const std::pair<std::string, const char*> cases[] = {
         {"{", "parse error"},
-        {"[]", "must hold an object"},
+        {"[]", "must be an object"},
         {Patched(R"({"Chef": null})"), "Chef: is missing"},
         {Patched(R"({"Chef": 3})"), "Chef: must be an object"},
         {Patched(R"({"Default": {}})"), "Default: is nobody's name"},

@@ -39,15 +39,15 @@ TEST_F(SdkConfigurationTest, AnOverlayChangesOnlyWhatItNames) {
 TEST_F(SdkConfigurationTest, AFaultNamesTheFileAndTheMember) {
     const std::pair<const char*, const char*> cases[]{
         {"", "is not JSON"},
-        {"[]", "must be a JSON object"},
-        {R"({"UseBaners": true})", "UseBaners: unknown member"},
+        {"[]", "must be an object"},
+        {R"({"UseBaners": true})", "UseBaners: is not a known member"},
         {R"({"UseBanners": 1})", "UseBanners: must be true or false"},
         {R"({"FbAppId": null})", "FbAppId: must be a text"},
         {R"({"ABVersion": 1.5})", "ABVersion: must be a whole number"},
         {R"({"ABVersion": -1})", "ABVersion: is out of range"},
         {R"({"InterstitialInterval": 1e300})", "InterstitialInterval: is out of range"},
         {R"({"ABSamples": ["a", 2]})", "ABSamples[1]: must be a text"},
-        {R"({"NotificationsAuto": [{"when": 1}]})", "NotificationsAuto[0].when: unknown member"},
+        {R"({"NotificationsAuto": [{"when": 1}]})", "NotificationsAuto[0].when: is not a known member"},
         {R"({"URL_PROD": "example.org/v"})", "URL_PROD: must be empty or an http"},
         {R"({"services": {"consentRegion": "eu"}})", "services.consentRegion: must be"},
         {R"({"services": {"deeplink": {"site_id": 7}}})", "services.deeplink.site_id: must be a text"},
