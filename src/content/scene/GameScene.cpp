@@ -1,10 +1,13 @@
 #include "content/scene/GameScene.h"
 
+#include "content/bonus/Bonuses.h"
 #include "content/decors/Decors.h"
 #include "content/effects/Effects.h"
 #include "content/levels/Campaign.h"
+#include "content/screens/Currencies.h"
 #include "content/screens/Screens.h"
 #include "content/weapons/PlayerRig.h"
+#include "game/bonus/BonusModule.h"
 #include "game/core/DataManager.h"
 #include "game/core/DecorManager.h"
 #include "game/core/FxDictionnary.h"
@@ -19,6 +22,8 @@ using namespace Orvane;
 void BuildManagers(SceneObject& root, const GameContent& content) {
     root.Add<FxDictionnary>(NamedEffects(), ImpactEffects());
     root.Add<DataManager>();
+    root.Add<BonusModule>(BonusTemplates());
+    BuildCurrencies(root.AddChild("Currencies"));
     auto& maps = root.Add<ResourcesManager>();
     maps.numberMaps = static_cast<int>(content.levels.size());
     maps.ignoreFirstMapRandom = FirstReplayedMap;

@@ -79,6 +79,8 @@ MenuGame& AddGameScreen(SceneObject& canvas, const Looks& looks) {
     menu.bSniper =
         AddCaptionedButton(screen, "Zoom", At(AboveBar, {-450, 170}, 260), Tones::Red, Icon("Scope"));
     menu.scrollingActionView = AddAmmunitionBar(screen);
+    AddAimingHint(screen);
+    AddBarHint(screen, *menu.scrollingActionView->Object().Parent());
     AddHelpPanel(menu);
     return menu;
 }

@@ -1,3 +1,4 @@
+#include "content/bonus/BonusOffer.h"
 #include "content/screens/ScreenBuilders.h"
 #include "content/screens/Widgets.h"
 #include "engine/platform/AppInfo.h"
@@ -28,8 +29,12 @@ MenuHome& AddHomeScreen(SceneObject& canvas) {
         menu.bSkipOptional = AddIconButton(screen, "Skip", beside, Tones::Slate, Icon("Skip"));
     }
 
-    menu.skinMenu = AddRect(screen, "SkinMenu");
-    menu.skinMenu->SetActive(false);
+    Button& bank =
+        AddCaptionedButton(screen, "Bank", At(Anchor::Thumb, {495, 0}, 200), Tones::Purple, Icon("Coin"));
+
+    AddBonusOffer(menu);
+    menu.skinMenu = AddSkinShop(screen);
+    AddBank(screen, bank);
     return menu;
 }
 

@@ -3,6 +3,10 @@
 #include "content/people/Looks.h"
 #include "engine/core/SceneObject.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Orvane {
 class InfiniteScroll;
 class MenuGame;
@@ -24,5 +28,13 @@ void AddLoadingScreen(Engine::SceneObject& canvas);
 void AddLogo(Engine::SceneObject& screen);
 Orvane::MissionManager& AddMissionPanel(Engine::SceneObject& screen, const Looks& looks);
 Orvane::InfiniteScroll& AddAmmunitionBar(Engine::SceneObject& screen);
+
+/// The home screen's two panels, closed.
+Engine::SceneObject& AddSkinShop(Engine::SceneObject& screen);
+void AddBank(Engine::SceneObject& screen, Engine::Button& opener);
+
+/// The in-game screen's two tutorial overlays.
+void AddAimingHint(Engine::SceneObject& screen);
+void AddBarHint(Engine::SceneObject& screen, const Engine::SceneObject& bar);
 
 }  // namespace Content::Screens

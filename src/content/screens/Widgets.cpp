@@ -84,6 +84,18 @@ SceneObject& AddHeadline(SceneObject& screen, const std::string& text, const Ton
     return headline;
 }
 
+void AddGlow(SceneObject& parent, const Box& box) {
+    const float radius = box.size.y / 2;
+    AddImage(parent, "Glow", box, Sprites::RoundedRect(radius, 0.7f * radius), White.WithAlpha(0.75f));
+}
+
+SceneObject& AddTick(SceneObject& parent) {
+    SceneObject& disc =
+        AddImage(parent, "Tick", At(Anchor::TopRight, {-36, -30}, 120), DiscSprite(Tones::Green)).Object();
+    AddPicture(disc, "Icon", At(Anchor::Center, {0, 5}, 80), Icon("Check"));
+    return disc;
+}
+
 Text& AddLevelLabel(SceneObject& parent, const Box& box, float size) {
     Text& label = AddLabel(parent, "Level", box, "", size);
     label.Object().Add<LevelLabel>();

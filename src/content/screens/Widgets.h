@@ -30,6 +30,12 @@ Engine::Button& AddCaptionedButton(Engine::SceneObject& parent, const std::strin
 /// The headline of a level's end, on a ribbon that springs in.
 Engine::SceneObject& AddHeadline(Engine::SceneObject& screen, const std::string& text, const Ui::Tone& tone);
 
+/// A soft light that lifts a picture off a coloured face.
+void AddGlow(Engine::SceneObject& parent, const Ui::Box& box);
+
+/// The mark of what the player has, where an ad badge would be.
+Engine::SceneObject& AddTick(Engine::SceneObject& parent);
+
 /// The stored level as "Level 7", in the player's language.
 Engine::Text& AddLevelLabel(Engine::SceneObject& parent, const Ui::Box& box, float size);
 

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
+#include "engine/tween/Tweens.h"
 
 namespace Content::Ui {
 
@@ -22,7 +23,8 @@ void Sway::OnLateUpdate() {
 
     Object().SetLocalPosition(_restPosition + Axis::Up * (_motion.bob * std::sin(cycle)));
     Object().SetLocalRotation(Euler(0, 0, _restAngle + spun + _motion.rock * std::cos(cycle)));
-    if (_motion.pulse != 0) Object().SetLocalScale(1 + _motion.pulse * std::sin(cycle));
+    if (_motion.pulse != 0 && !Tweens::IsRunning(Object()))
+        Object().SetLocalScale(1 + _motion.pulse * std::sin(cycle));
 }
 
 }  // namespace Content::Ui

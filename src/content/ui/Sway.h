@@ -13,7 +13,8 @@ struct SwayMotion {
     float lag = 0;  ///< A fraction of the cycle, so that neighbours make a wave.
 };
 
-/// Keeps its object gently moving about the pose it was built with, in real time.
+/// Keeps its object gently moving about the pose it was built with, in real time. The pulse gives way to a
+/// tween.
 class Sway : public Engine::Component {
 public:
     explicit Sway(const SwayMotion& motion) : _motion(motion) {}

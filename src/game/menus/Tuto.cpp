@@ -17,6 +17,11 @@ void Tuto::OnStart() {
     if (DATAMANAGER->GetLevel() >= FirstLevelWithoutHint) return Object().SetActive(false);
     StartTuto();
     PLAYER->PlayerPan().onStateUpdated.Add(*this, [this](const PanRecognizer& pan) { DestroyOnTouch(pan); });
+
+    // The level can be won without a long swipe, and the hint must not follow the player into the next.
+    GAME->onStateChange.Add(*this, [this](Game::States state) {
+        if (state == Game::States::Win && !_stopTuto) StopTuto();
+    });
 }
 
 void Tuto::StartTuto() {
