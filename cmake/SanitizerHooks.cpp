@@ -6,9 +6,9 @@ int dlclose(void*) {
     return 0;
 }
 
-// D-Bus, which SDL connects to, keeps its buffers until the process ends.
+// D-Bus, which SDL connects to, keeps its buffers until the process ends, and fontconfig its configuration.
 const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
+    return "leak:libdbus-1\nleak:libfontconfig\n";
 }
 
 // Tests read the programs' stderr.
