@@ -13,7 +13,7 @@ namespace {
 constexpr float LandRadius = 700;
 constexpr float LandThickness = 10;
 constexpr float CoatThickness = 0.006f;
-constexpr int SectorCount = 18;
+constexpr int SectorCount = 25;
 constexpr float NearRange = 28;
 
 MeshRenderer& AddMatte(SceneObject& object, const MeshBuilder& shapes) {
@@ -37,10 +37,11 @@ void AddBox(SceneObject& object, Vec3 center, Vec3 size) {
 
 }  // namespace
 
-DecorBuilder::DecorBuilder(SceneObject& root) : weather(root.Add<Environment>()), _root(root) {
+DecorBuilder::DecorBuilder(SceneObject& root, std::uint64_t seed)
+    : weather(root.Add<Environment>()), random(seed), _root(root) {
     // A low sun and a strong fill, since most of what the player sees of a decor is walls.
     weather.lighting = {
-        {-0.5f, 1, -0.65f}, {0.32f, 0.26f, 0.11f}, {0.75f, 0.79f, 0.91f}, {0.86f, 0.81f, 0.82f}};
+        {-0.55f, 1, -0.5f}, {0.32f, 0.26f, 0.11f}, {0.75f, 0.79f, 0.91f}, {0.97f, 0.93f, 0.88f}};
     weather.sky.hazeStart = 45;
     weather.sky.hazeEnd = 300;
     weather.shadows = {{0, 0, 18}, 36};

@@ -5,6 +5,7 @@
 
 #include "content/decors/Spot.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/RandomSource.h"
 #include "engine/render/Environment.h"
 
 namespace Content::Decors {
@@ -15,8 +16,11 @@ class DecorBuilder {
 public:
     Environment& weather;
 
+    /// For variety that is the same in every run, and differs from decor to decor.
+    RandomSource random;
+
     /// `root` is inactive until `Finish` has run.
-    explicit DecorBuilder(SceneObject& root);
+    DecorBuilder(SceneObject& root, std::uint64_t seed);
 
     /// The land out to the horizon. It comes before any `Paint`.
     void Ground(Color color);

@@ -52,7 +52,7 @@ private:
         SceneObject& scenery = Object().AddChild("Scenery");
         scenery.SetActive(false);
         scenery.Add<NavSurface>().mesh = Stages(HasFarStage(_id));
-        DecorBuilder builder(scenery);
+        DecorBuilder builder(scenery, static_cast<std::uint64_t>(_id));
         Dressers.at(static_cast<std::size_t>(_id))(builder);
         builder.Finish();
         scenery.SetActive(true);

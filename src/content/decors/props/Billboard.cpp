@@ -1,6 +1,7 @@
 #include "content/decors/props/Billboard.h"
 
 #include "content/decors/Palette.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Sprites.h"
 
@@ -21,13 +22,17 @@ constexpr const char* Poster = R"svg(<svg xmlns="http://www.w3.org/2000/svg" wid
 
 void AddBillboard(DecorBuilder& decor, const Spot& spot, Color frame, float legs) {
     constexpr Vec2 Face{4.8f, 2.7f};
+    constexpr Vec3 Board{Face.x + 0.5f, Face.y + 0.5f, 0.3f};
     const float middle = legs + Face.y / 2;
 
     Prop hoarding;
-    hoarding.RoundedBox({Face.x + 0.5f, Face.y + 0.5f, 0.3f}, 0.12f, frame, {0, middle, 0});
+    hoarding.RoundedBox(Board, 0.12f, frame, {0, middle, 0});
     hoarding.AddPair(Prop().Box({0.25f, legs, 0.2f}, Shade(frame, 0.8f)), {1.6f, legs / 2, 0});
     SceneObject& billboard = decor.Separate("Billboard", hoarding, spot.ToPlacement());
     billboard.Get<MeshRenderer>().castsShadow = true;
+    BoxCollider& board = billboard.Add<BoxCollider>();
+    board.center = {0, middle, 0};
+    board.size = Board;
 
     SceneObject& surface = billboard.AddChild("AdSurface", {0, middle, -0.18f});
     MeshRenderer& face =

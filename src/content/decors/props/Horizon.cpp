@@ -18,7 +18,7 @@ Spots Along(Bearings bearings, float distance, float spacing) {
 
 Prop Cloud() {
     Prop cloud;
-    cloud.Glow(0.75f).Detail(12).Dome(7, White, {Origin, {}, {1, 1, 0.6f}}).Detail(10);
+    cloud.Glow(0.75f).Detail(16).Dome(7, White, {Origin, {}, {1, 1, 0.6f}}).Detail(12);
     cloud.Dome(5, White, {{-8, 0, 0}, {}, {1.1f, 0.85f, 0.6f}});
     return cloud.Dome(5.5f, White, {{7.5f, 0, 0}, {}, {1.2f, 0.85f, 0.6f}});
 }
@@ -38,9 +38,10 @@ Prop Tower(Vec2 size, Color color) {
 
 void AddClouds(DecorBuilder& decor) {
     const Prop cloud = Cloud();
-    RandomSource random;
-    bool isHigh = false;
-    for (Spot spot : Along({-19, 341}, 150, 52)) {
+    RandomSource& random = decor.random;
+    const float first = random.Float(-22, -16);
+    bool isHigh = random.Int(0, 1);
+    for (Spot spot : Along({first, first + 360}, 150, 52)) {
         spot.y = isHigh ? random.Float(31, 38) : random.Float(19, 25);
         spot.scale = random.Float(0.7f, 1.05f);
         decor.Backdrop(cloud, spot);

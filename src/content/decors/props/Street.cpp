@@ -1,5 +1,6 @@
 #include "content/decors/props/Street.h"
 
+#include "content/decors/props/Paving.h"
 #include "content/scene/Stage.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Scalar.h"
@@ -11,18 +12,15 @@ Prop Perch(Color floor, Color rail) {
     constexpr float Deck = Stage::Eye.y - 2.3f;
     constexpr float Radius = 1.4f;
     Prop perch;
-    perch.Detail(16).Lathe(
+    perch.Detail(24).Lathe(
         {{1.2f, 0}, {0.9f, 0.5f}, {0.9f, Deck - 0.7f}, {1.55f, Deck - 0.2f}, {1.55f, Deck}, {0, Deck}},
         floor);
-    perch.Lathe({{1.15f, 0}, {1, 0}}, Shade(floor, 0.9f), {0, Deck + 0.01f, 0});
-    perch.Detail(24).Lathe({{Radius - 0.07f, 0},
-                            {Radius + 0.07f, 0},
-                            {Radius + 0.07f, 0.06f},
-                            {Radius, 0.1f},
-                            {Radius - 0.07f, 0.06f},
-                            {Radius - 0.07f, 0}},
-                           rail, {0, Deck + 0.7f, 0});
-    perch.Detail(6);
+    for (const float radius : {0.75f, 1.05f}) {
+        perch.Add(Band({0, 0}, radius, radius + 0.14f, Shade(floor, 1.4f)), {0, Deck + 0.01f, 0});
+    }
+    perch.Detail(32).Lathe({{Radius - 0.07f, 0}, {Radius + 0.07f, 0}, {Radius, 0.1f}, {Radius - 0.07f, 0}},
+                           Shade(floor, 0.92f), {0, Deck + 0.7f, 0});
+    perch.Detail(5);
     for (const Spot& spot : Ring({0, 0}, Radius, 9, 351, 20)) {
         perch.Lathe({{0.04f, 0}, {0.07f, 0.22f}, {0.035f, 0.72f}}, rail, {spot.x, Deck, spot.z});
     }
@@ -108,7 +106,7 @@ Prop Striped(float bottomRadius, float topRadius, float height, Color even, Colo
     std::vector<Vec2> outline{{-bottom.x, 0}, {bottom.x, 0}, {top.x, slope}};
     if (topRadius > 0) outline.emplace_back(-top.x, slope);
     Prop gore;
-    gore.Extrude(outline, 0.02f, White, {{0, 0, -bottom.y}, {Degrees(std::atan2(inwards, height)), 0, 0}});
+    gore.Extrude(outline, 0, White, {{0, 0, -bottom.y}, {Degrees(std::atan2(inwards, height)), 0, 0}});
     Prop cone;
     for (int i = 0; i < gores; ++i) cone.Add(gore, {Origin, {0, 360.0f * i / gores, 0}}, i % 2 ? odd : even);
     return cone;
@@ -133,7 +131,7 @@ Prop Bunting(Vec3 from, Vec3 to) {
     Prop bunting;
     bunting.Detail(3).Tube(line, 0.025f, Snow).Glow(0.5f);
     for (int i = 1; i < count; ++i) {
-        bunting.Extrude({{-0.28f, 0}, {0.28f, 0}, {0, -0.62f}}, 0.02f, Colors[i % Colors.size()],
+        bunting.Extrude({{-0.28f, 0}, {0.28f, 0}, {0, -0.62f}}, 0, Colors[i % Colors.size()],
                         {line[i], {0, yaw, 0}});
     }
     return bunting;

@@ -6,12 +6,13 @@ namespace Content::Decors {
 namespace {
 
 constexpr Color Sawdust = Rgb(0xffe7b8);
+constexpr Color Ringside = Rgb(0xd5c0fa);
 constexpr Color Violet = Rgb(0x9a6cf0);
 constexpr std::array Brights{Cherry, Gold, Teal, Pink, Blue, Orange};
 
 Prop Gondola(Color color) {
     Prop gondola;
-    gondola.Detail(8).Lathe({{0, -2.3f}, {0.8f, -2.2f}, {1.1f, -1.3f}, {0, -1.35f}}, color);
+    gondola.Detail(7).Lathe({{0, -2.3f}, {0.8f, -2.2f}, {1.1f, -1.3f}, {0, -1.35f}}, color);
     gondola.Cone(1.15f, 0.65f, color, {0, -0.25f, 0});
     return gondola.Detail(3).Lathe({{0.1f, -1.4f}, {0.1f, -0.5f}}, Snow);
 }
@@ -102,20 +103,31 @@ Prop CircusDrum(Color color) {
     return drum.Detail(16).Cylinder(0.46f, 0.08f, Gold, {0, 0.44f, 0}).Disc(0.36f, color, {0, 0.49f, 0});
 }
 
+/// Five-pointed, for the ground.
+MeshBuilder Star(float radius, Color color) {
+    std::vector<Vec2> outline;
+    for (const Spot& corner : Ring({0, 0}, radius, 0, 324, 10)) {
+        outline.push_back(Vec2(corner.x, corner.z) * (outline.size() % 2 ? 0.48f : 1.0f));
+    }
+    return MeshBuilder().Extrude(outline, 0, color, {Origin, {90, 0, 0}});
+}
+
 void Pave(DecorBuilder& decor) {
     constexpr Vec2 Middle{0, 15.5f};
     decor.Ground(Rgb(0x8fdf9a));
     decor.Paint(Patch({{-10, 15}, {10, 80}}, Sawdust).Add(Oval({0, 10}, {21, 21}, Sawdust)));
-    decor.Paint(Oval(Middle, {7.3f, 7.3f}, Rgb(0xf0dcff))
+    decor.Paint(Oval(Middle, {7.6f, 7.6f}, Ringside)
                     .Add(Tiles({{-3, 25}, {3, 70}}, {6, 2.5f}, Rgb(0xffcfd0), Sawdust)));
     MeshBuilder confetti;
     for (std::size_t i = 0; i < Brights.size(); ++i) {
-        const Spots spots = Scattered(Ring(Middle, 8.3f + 0.4f * i, 0, 350, 40 + i), 0.15f);
+        const Spots spots = Scattered(Ring(Middle, 8.3f + 0.4f * i, 0, 350, 34 + i), 0.15f);
         confetti.Add(Repeated(Patch({{0, 0}, {0.16f, 0.09f}}, Brights[i]), spots));
     }
-    decor.Paint(confetti.Add(Band(Middle, 6.3f, 6.6f, Snow))
-                    .Add(Cobbles(Middle, 7, 7.6f, 0.6f, Shade(Violet, 1.3f)))
-                    .Add(Band(Middle, 2.6f, 2.9f, Snow)));
+    decor.Paint(confetti.Add(Band(Middle, 7, 7.7f, Shade(Violet, 1.15f)))
+                    .Add(Band(Middle, 5.5f, 5.65f, Shade(Ringside, 1.5f)))
+                    .Add(Star(5, Shade(Ringside, 1.4f)), {Middle.x, 0, Middle.y}));
+    decor.Paint(Repeated(Star(0.27f, Gold), Ring(Middle, 7.35f, 0, 345, 24))
+                    .Add(Repeated(Star(0.9f, Shade(Gold, 1.2f)), Ring({0, 0}, 7.5f, 80, 280, 8))));
 }
 
 }  // namespace
@@ -130,10 +142,10 @@ void Funfair(DecorBuilder& decor) {
     decor.Solid(Tent(Blue), {14, 70, 20, 1.4f});
     decor.SolidAll(Tent(Teal), {{22, 36, 45, 1.3f}, Around(-115, 24, 1.2f), Around(150, 22)});
     decor.SolidAll(Tent(Violet), {{-24, 30, -50, 1.3f}, Around(95, 27, 1.4f), Around(190, 24, 1.3f)});
-    AddCarousel(decor, {-10.8f, 35});
+    AddCarousel(decor, {-11.6f, 37});
     AddBillboard(decor, {9.5f, 57, 12, 1.15f}, Violet, 2);
 
-    AddBooth(decor, "🍿", Cherry, {8.2f, 31, 35});
+    AddBooth(decor, "🍿", Cherry, {8.6f, 32, 35});
     AddBooth(decor, "🎯", Blue, {-12.5f, 21, -60});
     AddBooth(decor, "🧸", Orange, {13, 20, 65});
     AddBooth(decor, "🍭", Pink, {-15, 11, -85});
@@ -147,9 +159,11 @@ void Funfair(DecorBuilder& decor) {
     decor.Place(Bunting({-8.2f, 7.6f, 0}, {8.2f, 7.6f, 0}), {0, 25});
     decor.PlaceAll(Lamp(Violet), BothSides({{11, 16.5f}, {10, 2}, {11, 44}}));
     decor.PlaceAll(Bench(Gold), BothSides({{12, 4.5f, 100}}));
-    decor.PlaceAll(Fence(7, Pink), Ring({0, 5}, 31, 70, 290, 17));
+    decor.PlaceAll(Fence(7, Pink), Ring({0, 5}, 31, 70, 290, 18));
+    decor.SolidAll(Tree(), BothSides({{28, 20.5f, 0, 1.2f}, {19, 50, 0, 1.3f}}));
 
-    AddWoods(decor, Rgb(0x58c996), 90, {-45, 45});
+    AddWoods(decor, Rgb(0x58c996), 90, {-45, -8});
+    AddWoods(decor, Rgb(0x58c996), 90, {8, 45});
     AddWoods(decor, Rgb(0x58c996), 52, {45, 315});
     AddHills(decor, Rgb(0xb3b0f0));
     AddClouds(decor);

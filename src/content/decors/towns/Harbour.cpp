@@ -9,7 +9,7 @@ constexpr float QuayEdge = 27;
 constexpr Color Sea = Rgb(0x2fb3ea);
 constexpr Color Planks = Rgb(0xf3cd9a);
 constexpr Color Navy = Rgb(0x3a62b8);
-constexpr Color Hemp = Rgb(0xfff0c9);
+constexpr Color Hemp = Rgb(0xfff6e0);
 
 constexpr std::array<HouseStyle, 4> Cottages{{
     {Rgb(0xff8378), Navy, Snow, Roof::Gable},
@@ -63,9 +63,9 @@ Prop FishingBoat(Color paint) {
     Prop boat = Hull({6.6f, 2.8f}, paint);
     boat.Box({2.2f, 1.7f, 1.6f}, Snow, {0.6f, 1.85f, 0})
         .RoundedBox({2.7f, 0.25f, 2}, 0.1f, paint, {0.6f, 2.8f, 0});
-    boat.Add(Prop().AddPair(Window({0.55f, 0.55f}, Navy), {0.5f, 0, 0}), {0.6f, 2.1f, -0.8f});
+    boat.Add(Repeated(Window({0.55f, 0.55f}, Navy), {{0.1f, -0.8f}, {1.1f, -0.8f}}), {0, 2.1f, 0});
     boat.Detail(8).Cylinder(0.3f, 0.9f, Gold, {1.1f, 3.3f, 0}).Cylinder(0.33f, 0.2f, Iron, {1.1f, 3.7f, 0});
-    return boat.Add(Flag(3.6f, Gold), {-1.7f, 1, 0});
+    return boat.Add(Flag(3, Teal), {{-2, 1, 0}, {}, 0.8f});
 }
 
 Prop SailingBoat(Color paint, Color jib) {
@@ -83,6 +83,12 @@ Prop MooringPost() {
     return post.Cylinder(0.32f, 0.2f, Hemp, {0, 0.6f, 0});
 }
 
+Prop Pontoon() {
+    Prop pontoon;
+    pontoon.Box({4.4f, 0.16f, 2.2f}, Planks, {0, 0.33f, 0});
+    return pontoon.AddPair(Prop().Detail(8).Rod({1.5f, 0, -1.2f}, {1.5f, 0, 1.2f}, 0.3f, Orange));
+}
+
 Prop Barrel() {
     Prop barrel;
     barrel.Detail(10).Lathe({{0.42f, 0}, {0.54f, 0.4f}, {0.54f, 0.9f}, {0.42f, 1.3f}, {0, 1.28f}}, Wood);
@@ -91,10 +97,13 @@ Prop Barrel() {
 }
 
 Prop RopeCoil() {
-    Prop coil;
-    coil.Detail(10).Torus(0.34f, 0.06f, Hemp, {0, 0.06f, 0}).Torus(0.3f, 0.06f, Hemp, {0, 0.16f, 0});
-    return coil.Detail(5).Tube(
-        {{0.3f, 0.05f, -0.15f}, {0.4f, 0.05f, -0.5f}, {0.8f, 0.05f, -0.7f}, {1, 0.05f, -1.1f}}, 0.05f, Hemp);
+    std::vector<Vec3> spiral;
+    for (int step = 0; step <= 38; ++step) {
+        const Spot spot = Around(30.0f * step, 0.08f + 0.0095f * step);
+        spiral.emplace_back(spot.x, 0.05f, spot.z);
+    }
+    spiral.emplace_back(0.8f, 0.05f, -0.5f);
+    return Prop().Detail(5).Tube(spiral, 0.05f, Navy);
 }
 
 void LayQuay(DecorBuilder& decor) {
@@ -131,13 +140,14 @@ void Harbour(DecorBuilder& decor) {
     decor.Place(Perch(Navy, Snow), {});
     decor.Place(Islet(), {4.5f, 64});
     decor.Solid(Lighthouse(), {4.5f, 64, 0, 1.15f, 1.6f});
-    Moor(decor, FishingBoat(Cherry), {-4.3f, 34, 170});
-    Moor(decor, SailingBoat(Navy, Gold), {-7, 62, 10, 1.2f});
-    Moor(decor, SailingBoat(Teal, Coral), {-22, 110, 170, 1.4f});
+    Moor(decor, FishingBoat(Cherry), {-4.6f, 33, 12});
+    Moor(decor, SailingBoat(Navy, Gold), {-15.5f, 72, 10, 1.3f});
+    Moor(decor, SailingBoat(Teal, Coral), {-3, 130, 170, 1.3f});
     Moor(decor, FishingBoat(Teal), {16, 32, 10});
     Moor(decor, SailingBoat(Cherry, Blue), {-19, 35, 20});
     Moor(decor, SailingBoat(Gold, Pink), {34, 58, -20, 1.2f});
-    AddBillboard(decor, {6.4f, 36, 10, 0.85f}, Navy, 2);
+    decor.Place(Pontoon(), {6.2f, 35, 10});
+    AddBillboard(decor, {6.2f, 35, 10, 0.8f, 0.4f}, Navy, 1.3f);
 
     Spots plots = BothSides(Row({25, 22, 90}, {25, -9, 90}, 6));
     for (const Spot& spot : Row({-18.6f, -14, 180}, {18.6f, -14, 180}, 7)) plots.push_back(spot);
@@ -151,15 +161,19 @@ void Harbour(DecorBuilder& decor) {
     decor.PlaceAll(Barrel(),
                    {{6.1f, 24.6f}, {7.3f, 24}, {-9.5f, 16}, {-10.4f, 15}, {12, 20}, {-6, -7}, {8.4f, -6}});
     decor.Place(Lifebuoy(), {1.15f, 7.6f, 20, 1, 0.12f});
-    decor.PlaceAll(RopeCoil(), {{-1.4f, 7.2f}, {8.5f, 17, 90, 1.5f}});
+    decor.PlaceAll(RopeCoil(), {{-1.3f, 6.9f}, {8.9f, 17, 90, 1.5f}});
     decor.PlaceAll(Bird(Snow, Snow),
                    {{-0.4f, 8, 190, 1.1f}, {2, QuayEdge, 0, 1.8f, 0.9f}, {-6.8f, 24.5f, 180, 1.8f, 2}});
+    decor.Solid(Van(Snow, Blue), {15, -2, 70});
+    decor.Emblem("🐟", Spot{15, -2, 70}.Then({0.6f, -1.05f, 0, 1.3f, 2.1f}));
+    decor.Solid(SailingBoat(Coral, Teal), {-15, -1, -70, 1, 0.1f});
     decor.PlaceAll(Lamp(Navy), BothSides({{11, 25.5f}, {14, 10}, {5, -10}}));
     decor.PlaceAll(Bench(Blue), BothSides({{17, 16, 90}, {13, -8, 160}}));
     decor.PlaceAll(PottedTree(Navy), BothSides(Row({22, 19}, {22, -6}, 3)));
     for (const float side : {-1.0f, 1.0f})
         decor.Place(Bunting({0, 4.2f, 0}, {3 * side, 4.2f, -15.5f}), {11 * side, 25.5f});
 
+    decor.SolidAll(Tree(), BothSides({{26, -17.5f, 0, 1.4f}, {33, -20, 50, 1.6f}}));
     AddHills(decor, Grass, {60, 300});
     AddClouds(decor);
 }

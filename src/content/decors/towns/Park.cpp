@@ -14,10 +14,12 @@ constexpr Vec2 FrontPond{-0.6f, 5.9f};
 Prop Bandstand() {
     constexpr float Radius = 5.4f;
     Prop stand;
-    stand.Detail(8).Faceted().Lathe({{6, 0}, {6, 1.3f}, {6.2f, 1.3f}, {6.2f, 1.6f}, {0, 1.6f}}, Rgb(0xffc9b5),
+    stand.Detail(8).Faceted().Lathe({{6, 0}, {6, 1.3f}, {6.2f, 1.3f}, {6.2f, 1.6f}, {0, 1.6f}}, Rgb(0xf7a08a),
                                     {Origin, {0, 22.5f, 0}});
-    for (const float step : {1.0f, 2.0f, 3.0f})
-        stand.Box({3.6f, 0.4f * step, 0.6f}, Snow, {0, 0.2f * step, step * 0.6f - 7.8f});
+    for (const float step : {1.0f, 2.0f, 3.0f}) {
+        stand.Box({3.6f, 0.4f * step, 0.6f}, Shade(Stone, 1.1f - step * 0.08f),
+                  {0, 0.2f * step, step * 0.6f - 7.8f});
+    }
     stand.Faceted(false).Detail(6);
     for (const Spot& post : Ring({0, 0}, Radius, 22.5f, 337.5f, 8)) {
         stand.Lathe({{0.34f, 1.6f}, {0.2f, 2.2f}, {0.2f, 6.2f}, {0.6f, 7.1f}}, Snow, post.ToPlacement());
@@ -28,10 +30,8 @@ Prop Bandstand() {
     stand.Add(Striped(7, 3, 1.9f, Teal, Mint, 16), {0, 7.4f, 0})
         .Add(Striped(3, 0, 2.6f, Teal, Mint, 16), {0, 9.3f, 0});
     stand.Detail(8).Sphere(0.5f, Gold, {0, 12, 0});
-    stand.Cylinder(1, 0.9f, Cherry, {{-1.6f, 2.6f, -1}, {90, 0, 0}})
-        .Disc(0.85f, Cream, {{-1.6f, 2.6f, -1.48f}, {-90, 0, 0}});
-    return stand.Lathe({{0, 0}, {0.5f, 0}, {0.55f, 0.8f}, {0.3f, 1.5f}, {0.45f, 2.1f}, {1, 2.6f}, {0, 2.4f}},
-                       Gold, {{1.7f, 1.6f, -1}, {-10, 0, -8}});
+    stand.Detail(14).Cylinder(1.1f, 0.9f, Cherry, {{0, 2.7f, -2}, {90, 0, 0}});
+    return stand.Glow(0.6f).Disc(0.92f, Cream, {{0, 2.7f, -2.48f}, {-90, 0, 0}});
 }
 
 /// Afloat, heading for -x.
@@ -79,10 +79,28 @@ Prop Picnic() {
     return picnic.Cylinder(0.3f, 0.2f, Pink, {-0.6f, 0.12f, -0.3f});
 }
 
+Prop FlowerBed(Color petals) {
+    Prop bed;
+    bed.Lathe({{1.9f, 0}, {1.9f, 0.25f}, {1.65f, 0.25f}}, Snow)
+        .Lathe({{1.65f, 0.2f}, {0, 0.45f}}, Shade(Leaf, 0.85f));
+    bed.Add(Flower(Gold), {{0, 0.2f, 0}, {}, 2.6f});
+    for (const Spot& spot : Ring({0, 0}, 1, 0, 300, 6))
+        bed.Add(Flower(petals), {{spot.x, 0, spot.z}, {}, 2.4f});
+    return bed;
+}
+
+Prop Gate() {
+    Prop pillar;
+    pillar.Box({1.1f, 3.6f, 1.1f}, Coral, {0, 1.8f, 0}).Box({1.4f, 0.3f, 1.4f}, Snow, {0, 3.7f, 0});
+    return Prop().AddPair(pillar, {2.6f, 0, 0}).Arc(2.6f, 0.14f, 180, Teal, {0, 3.8f, 0});
+}
+
 void Landscape(DecorBuilder& decor) {
     decor.Ground(Lawn);
     decor.Paint(Tiles({{-70, -40}, {70, 72}}, {140, 2.2f}, Lawn, Shade(Lawn, 0.95f)));
-    decor.Paint(Band({0, 17}, 14, 16.5f, Gravel).Add(Oval({0, 54}, {15, 14}, Gravel)));
+    decor.Paint(Band({0, 17}, 14, 16.5f, Gravel)
+                    .Add(Patch({{-1.8f, -60}, {1.8f, 1}}, Gravel))
+                    .Add(Oval({0, 54}, {15, 14}, Gravel)));
     decor.Paint(Oval(BackPond, {15.8f, 8.2f}, Gravel).Add(Oval(FrontPond, {5.4f, 2.9f}, Gravel)));
     decor.Paint(
         Oval(BackPond, {15, 7.4f}, Shade(Water, 1.3f)).Add(Oval(FrontPond, {5, 2.55f}, Shade(Water, 1.3f))));
@@ -110,19 +128,24 @@ void Park(DecorBuilder& decor) {
     StockPonds(decor);
     decor.Place(Perch(Wood, Snow), {});
     decor.Solid(Bandstand(), {0, 65, 0, 1.15f});
-    AddBillboard(decor, {10.5f, 57, 12, 1.25f}, Wood, 2.2f);
+    decor.Emblem("🎵", {0, 62, 0, 1.4f, 3.1f});
+    AddBillboard(decor, {10.6f, 58, 12, 1.15f}, Wood, 2.2f);
 
     decor.SolidAll(Tree(Blossom),
                    {{-11.8f, 46, 0, 1.6f}, {-8.6f, 25, 30, 1.2f}, {9, 24, 0, 1.2f}, {17, 45, 80, 1.6f}});
     decor.SolidAll(Tree(), {{-12, 66, 0, 2}, {13, 70, 40, 2.1f}, {-20, 52, 90, 1.7f}, {23, 57, 0, 1.7f}});
-    decor.SolidAll(Tree(), Scattered(Ring({0, 12}, 24, 55, 305, 11), 2));
-    decor.SolidAll(Tree(Blossom), Scattered(Ring({0, 12}, 33, 50, 310, 10), 2));
-    decor.PlaceAll(Bush(), Scattered(Ring({0, 14}, 19, 60, 300, 14), 1));
-    decor.PlaceAll(Bench(), BothSides({{12.6f, 16, 85}, {11.5f, 8.5f, 125}, {4, -5, 170}}));
-    decor.PlaceAll(Lamp(Teal), BothSides({{13, 19}, {9.5f, 3}, {7.5f, 57, 0, 1.2f}}));
-    decor.PlaceAll(Flowers(Gold), Scattered(BothSides(Row({8.6f, 10}, {9, 20}, 3)), 0.4f));
-    decor.PlaceAll(Flowers(Cherry), Scattered(BothSides({{6.4f, 7.6f}, {5.9f, 23.5f}, {7, -2}}), 0.2f));
-    decor.PlaceAll(Picnic(), {{10.2f, 12.5f, 30}, {-6, -9, 160}});
+    decor.SolidAll(Tree(), Scattered(Ring({0, 12}, 25, 55, 305, 10), 1.5f));
+    decor.SolidAll(Tree(Blossom), Scattered(BothSides(Ring({0, 12}, 31, 66, 150, 4)), 1.5f));
+    decor.PlaceAll(Bush(), Scattered(BothSides(Ring({0, 14}, 20.5f, 55, 115, 4)), 0.8f));
+    decor.PlaceAll(Bench(), BothSides({{12.6f, 16, 85}, {11.5f, 8.5f, 125}, {3, -14, 90}}));
+    decor.PlaceAll(Lamp(Teal), BothSides({{13, 19}, {9.5f, 3}, {13.5f, 52, 0, 1.2f}}));
+    decor.PlaceAll(Flowers(Gold), BothSides(Row({8.2f, 10, 30}, {8.6f, 20, 20}, 3)));
+    decor.PlaceAll(FlowerBed(Pink), {Around(88, 15), Around(-140, 11)});
+    decor.PlaceAll(FlowerBed(Lilac), {Around(-88, 15), Around(135, 12)});
+    decor.Place(Gate(), {0, -26, 180});
+    decor.PlaceAll(Hedge(8.4f), BothSides(Ring({0, 12}, 38, 50, 169, 11)));
+    decor.PlaceAll(Flowers(Cherry), BothSides({{6.4f, 7.6f, 30}, {5.9f, 23.5f}}));
+    decor.PlaceAll(Picnic(), {{10.2f, 12.5f, 30}, {-9, -14, 160}});
 
     decor.Backdrop(HotAirBalloon(Cherry, Cream), {-19, 115, 0, 0.6f, 20});
     AddWoods(decor, Leaf, 82, {-40, 40});

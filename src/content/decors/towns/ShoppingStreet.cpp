@@ -124,7 +124,7 @@ void ShoppingStreet(DecorBuilder& decor) {
 
     decor.PlaceAll(CafeTable(Orange), {{-4.4f, 29, 10, 0.9f}, {11.5f, 26, 30}, {-15, 29}});
     decor.PlaceAll(CafeTable(Teal), {{4.2f, 29.5f, -10, 0.9f}, {-11, 24, -30}, {16, 30}});
-    decor.Place(MenuBoard(), {1.2f, 28, 15});
+    decor.Place(MenuBoard(), {-1.5f, 28, -15});
     decor.PlaceAll(PottedTree(Plum), BothSides({{3, 35}, {8.4f, 27.5f}, {9, 35}}));
     decor.PlaceAll(Planter(2.2f, Teal, Gold), BothSides({{9.5f, 15, 90}, {9.5f, 20, 90}}));
     decor.SolidAll(Tree(Rgb(0x7fd66b)), BothSides({{14, 12.5f}, {23, 12.5f}, {22, 27}, {11, -5}, {23, -4}}));
@@ -139,6 +139,10 @@ void ShoppingStreet(DecorBuilder& decor) {
     decor.Solid(Van(Mint, Snow), {21, 6.9f});
     decor.Solid(Car(Blue), {-21, 3.8f, 180});
 
+    for (const Spot& spot : BothSides(Row({46, 11, 0, 1.3f}, {94, 11, 0, 1.3f}, 5))) {
+        decor.Backdrop(FarTree(), spot);
+        decor.Backdrop(FarTree(), spot.Then({0, -8.5f}));
+    }
     AddSkyline(decor, Rgb(0xb9b4f2));
     AddClouds(decor);
 }

@@ -71,6 +71,18 @@ MeshBuilder Hopscotch() {
     return game.Detail(12).Disc(0.33f, Shade(Gold, 1.2f), {0, 0, 3.15f});
 }
 
+MeshBuilder ChalkSun() {
+    constexpr Color Chalk = Shade(Gold, 1.3f);
+    return Repeated(Patch({{-0.025f, -0.09f}, {0.025f, 0.09f}}, Chalk), Ring({0, 0}, 0.38f, 0, 324, 10))
+        .Disc(0.22f, Chalk);
+}
+
+Prop PaddlingPool() {
+    Prop pool;
+    pool.Detail(14).Torus(1.7f, 0.3f, Pink, {0, 0.28f, 0}).Disc(1.6f, Water, {0, 0.35f, 0});
+    return pool.Detail(8).Sphere(0.35f, Gold, {0.5f, 0.5f, 0.2f});
+}
+
 void Pave(DecorBuilder& decor, const Spots& plots) {
     decor.Ground(Grass);
     decor.Paint(Repeated(Slabs({{-0.8f, -9.6f}, {0.8f, 0}}, {1.6f, 1.2f}, Pavement, 0.15f), plots)
@@ -79,10 +91,11 @@ void Pave(DecorBuilder& decor, const Spots& plots) {
     decor.Paint(Cobbles(Middle, 12, 13.6f, 1.6f, Pavement));
     decor.Paint(Oval(Middle, {12, 12}, Asphalt).Add(Patch({{-300, 11.5f}, {300, 18.5f}}, Asphalt)));
     const MeshBuilder dash = Patch({{-0.5f, -0.07f}, {0.5f, 0.07f}}, Shade(Asphalt, 1.6f));
-    decor.Paint(Repeated(dash, Ring(Middle, 4.8f, 0, 337.5f, 16))
+    decor.Paint(Oval(Middle, {4.6f, 4.6f}, Shade(Grass, 1.15f))
                     .Add(Repeated(dash, BothSides(Row({13, 15, 0, 2}, {61, 15, 0, 2}, 13))))
-                    .Add(Hopscotch(), {{-0.9f, 0, 6}, {0, 10, 0}})
-                    .Add(Oval({2.6f, 11}, {0.55f, 0.55f}, Shade(Asphalt, 0.88f))));
+                    .Add(Hopscotch(), {{-1, 0, 5.9f}, {0, 8, 0}})
+                    .Add(ChalkSun(), {0.9f, 0, 6.4f}));
+    decor.Paint(Band(Middle, 4.4f, 4.85f, Pavement));
 }
 
 /// A house behind its front garden, which is 9 deep.
@@ -104,27 +117,30 @@ void Suburb(DecorBuilder& decor) {
         plots.push_back(plot);
     Pave(decor, plots);
     for (std::size_t i = 0; i < plots.size(); ++i) AddHome(decor, Homes[i % Homes.size()], plots[i]);
-    decor.Solid(House(Homes[1]), {0, -13, 180});
+    decor.Solid(House(Homes[1]), {0, -17, 180});
+    decor.PlaceAll(Bush(), BothSides({{2.4f, -16, 180}}));
     decor.Place(Perch(Wood, Snow), {});
 
-    decor.Solid(WaterTower(), {-3.5f, 70, 0, 1.05f});
-    decor.Emblem("🌻", {-3.3f, 66.3f, 0, 3, 13.8f});
-    AddBillboard(decor, {-11, 53, -10, 1.1f}, Snow, 6.4f);
+    decor.Solid(WaterTower(), {-2.5f, 70, 0, 1.05f});
+    decor.Emblem("🌻", {-2.4f, 66.3f, 0, 3, 13.8f});
+    AddBillboard(decor, {-10.2f, 55, -10, 1.05f}, Snow, 7.4f);
     decor.Solid(Van(Pink, Snow), {-10, 21, -50});
     decor.Emblem("🍦", Spot{-10, 21, -50}.Then({0.6f, -1.05f, 0, 1.3f, 2.1f}));
     decor.Solid(Car(Teal), {10.2f, 19.5f, 70});
     decor.Solid(Car(Orange), {24, 12.8f, 180});
     decor.Place(Kennel(), {0.3f, 33, 10});
-    decor.PlaceAll(Swing(), {{12.5f, 29.5f, 40}, {6, -7, 150}});
+    decor.PlaceAll(Swing(), {{12.5f, 29.5f, 40}, {6.5f, -12, 160}});
+    decor.Place(PaddlingPool(), {-3.2f, -9});
     decor.Place(ToyWagon(), {1.1f, 7.6f, 20});
     decor.Place(Hydrant(), {-6.2f, 26.3f});
     decor.PlaceAll(Bin(Leaf), {{7.3f, 25.8f}, {-11.5f, 9}, {11, 8}});
     decor.PlaceAll(Lamp(Snow), BothSides({{9, 24.5f}, {8.5f, 5}, {28, 20}}));
-    decor.PlaceAll(Hedge(5), BothSides({{5, -2, 160}, {19, 21.5f}, {19, 8.5f}}));
-    decor.SolidAll(Tree(Autumn), {{0, 43, 0, 1.25f}, {19, 41, 0, 1.4f}, {-7, -9}, {-27, 22}, {27, 6}});
+    decor.PlaceAll(Hedge(5), BothSides({{19, 21.5f}, {19, 8.5f}}));
+    decor.PlaceAll(Hedge(15), BothSides({{11, -19}}));
+    decor.SolidAll(Tree(Autumn), {{0, 43, 0, 1.25f}, {19, 41, 0, 1.4f}, {-8, -13}, {-27, 22}, {27, 6}});
     decor.SolidAll(
         Tree(),
-        Scattered(BothSides({{12, 47, 0, 1.3f}, {27, 36, 0, 1.4f}, {10, -15, 0, 1.4f}, {25, -9}}), 0.5f));
+        Scattered(BothSides({{12, 47, 0, 1.3f}, {27, 36, 0, 1.4f}, {11, -23, 0, 1.4f}, {25, -9}}), 0.5f));
 
     AddWoods(decor, Leaf, 76);
     AddHills(decor, Rgb(0xb4e07a));

@@ -19,7 +19,7 @@ constexpr std::array<HouseStyle, 5> Houses{{
 }};
 
 Prop ClockTower() {
-    constexpr Color Wall = Rgb(0xffe9c4);
+    constexpr Color Wall = Rgb(0xf7d9a8);
     Prop tower;
     tower.Box({4.6f, 11, 4.6f}, Wall, {0, 5.5f, 0}).Box({5, 1, 5}, Terracotta, {0, 0.5f, 0});
     for (const float y : {4.4f, 7.3f, 11.1f}) tower.Box({5.1f, 0.35f, 5.1f}, Terracotta, {0, y, 0});

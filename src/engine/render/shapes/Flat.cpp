@@ -84,6 +84,7 @@ Geometry Extrusion(std::vector<Vec2> outline, float depth) {
     if (RunsClockwise(outline)) std::ranges::reverse(outline);
     const auto triangles = Triangulate(outline);
     const std::vector<CurvePoint> rim = WithNormals(outline, true);
+    const bool hasRim = depth != 0;
 
     Geometry shape;
     Ring back;
@@ -95,11 +96,12 @@ Geometry Extrusion(std::vector<Vec2> outline, float depth) {
         for (const auto& [a, b, c] : triangles) {
             AddTriangle(shape, face[a], face[side > 0 ? b : c], face[side > 0 ? c : b]);
         }
+        if (!hasRim) continue;
         for (const auto& [position, normal] : rim) {
             (side > 0 ? back : front).push_back(AddVertex(shape, {position, z}, {normal, 0}));
         }
     }
-    Stitch(shape, back, front);
+    if (hasRim) Stitch(shape, back, front);
     return shape;
 }
 
