@@ -16,9 +16,9 @@ using Dresser = void (*)(DecorBuilder&);
 
 /// By `DecorID`.
 constexpr std::array<Dresser, Orvane::DecorIDCount> Dressers{
-    TownSquare,      // Beach
+    Park,            // Beach: stands in, with its far stage, until the beach is built
     TownSquare,      // Church
-    TownSquare,      // Ice
+    Funfair,         // Ice: stands in, with its far stage, until the ice rink is built
     TownSquare,      // School1
     TownSquare,      // School2
     TownSquare,      // Store
