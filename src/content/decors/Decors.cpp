@@ -1,6 +1,7 @@
 #include "content/decors/Decors.h"
 
 #include "content/decors/DecorBuilder.h"
+#include "content/decors/places/Places.h"
 #include "content/decors/towns/Towns.h"
 #include "content/scene/Stage.h"
 #include "engine/core/AssetCache.h"
@@ -19,8 +20,8 @@ constexpr std::array<Dresser, Orvane::DecorIDCount> Dressers{
     Park,            // Beach: stands in, with its far stage, until the beach is built
     TownSquare,      // Church
     Funfair,         // Ice: stands in, with its far stage, until the ice rink is built
-    TownSquare,      // School1
-    TownSquare,      // School2
+    Schoolyard,      // School1
+    SportsField,     // School2
     TownSquare,      // Store
     TownSquare,      // MapVille1
     ShoppingStreet,  // MapVille2

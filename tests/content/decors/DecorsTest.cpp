@@ -122,8 +122,14 @@ TEST_P(DecorsTest, LetsTheSteepestShotReachTheGroundAtAnyYaw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, DecorsTest,
-                         testing::Range(static_cast<int>(DecorID::MapVille1), Orvane::DecorIDCount),
+/// The decors that are built: the schools and the towns. The others still borrow a town's.
+std::vector<int> BuiltDecors() {
+    std::vector<int> ids{static_cast<int>(DecorID::School1), static_cast<int>(DecorID::School2)};
+    for (int id = static_cast<int>(DecorID::MapVille1); id < Orvane::DecorIDCount; ++id) ids.push_back(id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DecorsTest, testing::ValuesIn(BuiltDecors()),
                          [](const auto& info) { return std::string(Orvane::DecorIDNames.at(info.param)); });
 
 }  // namespace

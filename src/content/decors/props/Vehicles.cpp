@@ -32,6 +32,25 @@ Prop Van(Color paint, Color stripe) {
     return van.Box({5.04f, 0.9f, 1.35f}, Glass, {0, 2.1f, 0});
 }
 
+Prop SchoolBus(Color paint) {
+    constexpr float Length = 8;
+    constexpr float Bonnet = 1.2f;
+    Prop bus = Chassis(Length);
+    const float back = Length / 2;
+    const float front = Bonnet - back;
+    bus.Detail(16).RoundedBox({back - front, 2.5f, 2}, 0.3f, paint, {(back + front) / 2, 1.75f, 0});
+    bus.RoundedBox({Bonnet + 0.3f, 1.1f, 1.9f}, 0.25f, paint, {front - Bonnet / 2, 1.05f, 0});
+    for (const float y : {1.3f, 1.62f})
+        bus.Box({back - front + 0.04f, 0.12f, 2.04f}, Iron, {(back + front) / 2, y, 0});
+    for (float x = front + 1.4f; x < back - 0.5f; x += 1.05f)
+        bus.Box({0.82f, 0.75f, 2.04f}, Glass, {x, 2.4f, 0});
+    bus.Box({0.1f, 0.85f, 1.7f}, Glass, {front, 2.4f, 0})
+        .Box({0.75f, 1.9f, 0.04f}, Glass, {front + 0.55f, 1.55f, -1.01f});
+    for (const float z : {-0.6f, 0.6f})
+        bus.Glow(0.6f).Box({0.12f, 0.2f, 0.3f}, Orange, {front + 0.02f, 2.95f, z}).Glow(0);
+    return bus;
+}
+
 Prop Axle(float radius, float track) {
     Prop axle;
     axle.Detail(10);

@@ -11,6 +11,9 @@ Prop Car(Color paint);
 /// Side on, heading for -x: 5.2 long and 3 high, with a blank flank for an emblem.
 Prop Van(Color paint, Color stripe);
 
+/// Side on, heading for -x: 8 long and 3 high, behind a short bonnet.
+Prop SchoolBus(Color paint);
+
 /// Two wheels on an axle along z, `track` apart, resting on the ground.
 Prop Axle(float radius, float track);
 

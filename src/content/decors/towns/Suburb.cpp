@@ -40,17 +40,6 @@ Prop Kennel() {
     return kennel.Add(PitchedRoof({2.8f, 1.3f, 3}, Wood, Blue), {{0, 1, 0}, {}, 0.5f});
 }
 
-Prop Swing() {
-    Prop side;
-    side.Detail(5)
-        .Rod({1.6f, 0, -1}, {1.4f, 3.2f, 0}, 0.09f, Cherry)
-        .Rod({1.6f, 0, 1}, {1.4f, 3.2f, 0}, 0.09f, Cherry);
-    side.Detail(3).Rod({0.45f, 0.8f, 0}, {0.45f, 3.2f, 0}, 0.03f, Snow);
-    Prop swing;
-    swing.Detail(5).Rod({-1.6f, 3.2f, 0}, {1.6f, 3.2f, 0}, 0.1f, Gold);
-    return swing.Box({1.1f, 0.1f, 0.4f}, Blue, {0, 0.8f, 0}).AddPair(side);
-}
-
 Prop ToyWagon() {
     Prop wagon;
     wagon.Box({0.9f, 0.22f, 0.5f}, Cherry, {0, 0.3f, 0})
@@ -58,23 +47,6 @@ Prop ToyWagon() {
     wagon.AddPair(Axle(0.13f, 0.58f), {0.28f, 0, 0}).Sphere(0.19f, Gold, {0.15f, 0.52f, 0});
     wagon.Box({0.2f, 0.2f, 0.2f}, Blue, {{-0.2f, 0.5f, 0}, {0, 25, 0}});
     return wagon.Detail(5).Rod({-0.45f, 0.25f, 0}, {-0.95f, 0.03f, 0}, 0.025f, Iron);
-}
-
-MeshBuilder Hopscotch() {
-    constexpr std::array Chalks{Pink, Gold, Mint, Snow, Coral};
-    const Spots squares{{0, 0},     {0, 0.62f},      {-0.31f, 1.24f}, {0.31f, 1.24f},
-                        {0, 1.86f}, {-0.31f, 2.48f}, {0.31f, 2.48f}};
-    MeshBuilder game;
-    for (std::size_t i = 0; i < squares.size(); ++i) {
-        game.Plane({0.56f, 0.56f}, Shade(Chalks[i % Chalks.size()], 1.2f), squares[i].ToPlacement());
-    }
-    return game.Detail(12).Disc(0.33f, Shade(Gold, 1.2f), {0, 0, 3.15f});
-}
-
-MeshBuilder ChalkSun() {
-    constexpr Color Chalk = Shade(Gold, 1.3f);
-    return Repeated(Patch({{-0.025f, -0.09f}, {0.025f, 0.09f}}, Chalk), Ring({0, 0}, 0.38f, 0, 324, 10))
-        .Disc(0.22f, Chalk);
 }
 
 Prop PaddlingPool() {
