@@ -71,11 +71,12 @@ Prop Gatepost() {
     return post.Detail(8).Sphere(0.4f, Trim, {0, 3.2f, 0});
 }
 
+/// Its name board faces -z, 3.8 high.
 Prop SchoolGate() {
     Prop gate;
     gate.AddPair(Gatepost(), {3, 0, 0});
-    gate.Detail(12).Arc(3, 0.12f, 120, Iron, {0, 2.4f, 0});
-    return gate.RoundedBox({3, 0.8f, 0.15f}, 0.1f, Gold, {0, 5.1f, 0});
+    return gate.RoundedBox({5.6f, 1.1f, 0.2f}, 0.12f, Teal, {0, 3.8f, 0})
+        .RoundedBox({5.9f, 0.2f, 0.3f}, 0.08f, Gold, {0, 4.4f, 0});
 }
 
 /// Its sign faces -z.
@@ -141,8 +142,8 @@ void FurnishYard(DecorBuilder& decor) {
     decor.Place(Sandpit(), {-15, 3, 20});
     decor.Solid(BasketballHoop(Iron), {23, 15, 90});
     decor.PlaceAll(Bench(), {{-21.5f, 8, -90}, {11, -2, 150}, {-21.5f, -4, -90}});
-    decor.PlaceAll(Planter(3, Wood, Gold), Row({-21.8f, -12, -90}, {-21.8f, 0, -90}, 3));
-    decor.PlaceAll(Planter(3, Wood, Cherry), Row({-18.5f, -12, -90}, {-18.5f, 0, -90}, 3));
+    decor.PlaceAll(Planter(3, Wood, Gold), Row({-21.8f, -9, -90}, {-21.8f, 0, -90}, 2));
+    decor.PlaceAll(Planter(3, Wood, Cherry), Row({-18.5f, -9, -90}, {-18.5f, 0, -90}, 2));
     decor.PlaceAll(Bin(Cherry), {{-10, 29}, {10.5f, -4}, {-20.5f, 20}});
     decor.PlaceAll(Lamp(Slate), BothSides({{22.5f, 30}, {22.5f, 0}, {12, -17}}));
     decor.PlaceAll(Bird(Rgb(0xd0d4f2), Slate), {{-4.5f, 7.5f, 120}, {5.2f, 6.8f, -40}, {-1.5f, 30, 200}});
@@ -160,6 +161,7 @@ void FenceIn(DecorBuilder& decor) {
         if (std::abs(x) > 4) decor.Place(fence, {x, Yard.min.y, 180});
     }
     decor.Place(SchoolGate(), {0, Yard.min.y, 180});
+    decor.Emblem("🎒", {0, Yard.min.y + 0.16f, 180, 1, 3.8f});
 }
 
 void BuildStreets(DecorBuilder& decor) {
@@ -167,8 +169,8 @@ void BuildStreets(DecorBuilder& decor) {
     decor.Place(BusStop(), {RoadX - 5.5f, 24, 90});
     decor.Solid(Car(Teal), {RoadX + 2, -6, -90});
     decor.Solid(Car(Pink), {-22, BehindStreetZ + 1.8f, 180});
-    Spots plots = Row({RoadX + 9, -30, 90}, {RoadX + 9, 50, 90}, 9);
-    for (const Spot& plot : Row({-46, BehindStreetZ - 9, 180}, {22, BehindStreetZ - 9, 180}, 10)) {
+    Spots plots = Row({RoadX + 9, -22, 90}, {RoadX + 9, 44, 90}, 7);
+    for (const Spot& plot : Row({-42, BehindStreetZ - 9, 180}, {22, BehindStreetZ - 9, 180}, 8)) {
         plots.push_back(plot);
     }
     for (std::size_t i = 0; i < plots.size(); ++i) decor.Solid(House(Homes[i % Homes.size()]), plots[i]);

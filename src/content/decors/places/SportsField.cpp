@@ -159,8 +159,7 @@ Prop Scoreboard() {
     board.Quad({3.4f, 0.8f}, Guest, {2.3f, Middle + 1.45f, -0.32f}).Glow(0);
     board.Add(Digit(2, 2.2f), {-2.3f, Middle - 1.6f, -0.32f})
         .Add(Digit(1, 2.2f), {2.3f, Middle - 1.6f, -0.32f});
-    return board.Add(Digit(8, 0.8f), {0, Middle - 0.2f, -0.32f})
-        .Box({0.5f, 0.14f, 0.02f}, Gold, {0, Middle - 1.2f, -0.32f});
+    return board.Box({0.7f, 0.2f, 0.02f}, Gold, {0, Middle - 0.5f, -0.32f});
 }
 
 /// Long side to the field, with a rounded roof.
@@ -228,6 +227,14 @@ Prop TrainingCone() {
     return cone.Box({0.45f, 0.03f, 0.45f}, Orange, {0, 0.015f, 0});
 }
 
+/// A crate of balls on wheels.
+Prop BallCart() {
+    Prop cart = Crate(Home);
+    cart.AddPair(Axle(0.12f, 0.9f), {0.35f, -0.06f, 0});
+    for (const Spot& spot : Ring({0, 0}, 0.22f, 0, 270, 4)) cart.Add(Ball(Snow), {spot.x, 0.72f, spot.z});
+    return cart.Add(Ball(Orange), {0, 0.9f, 0});
+}
+
 Prop HighJump() {
     Prop jump;
     jump.RoundedBox({4, 0.8f, 2.6f}, 0.2f, Home, {0, 0.4f, 0}).Box({4.05f, 0.1f, 2.65f}, Gold, {0, 0.6f, 0});
@@ -237,10 +244,10 @@ Prop HighJump() {
 
 void BuildStands(DecorBuilder& decor) {
     decor.Solid(Grandstand(30, 6), {0, -TrackOutside + Centre.y - 2.5f, 180});
-    decor.Solid(GymHall(), {-12, 53});
-    decor.Emblem("🏀", {-12, 52.9f, 0, 1.6f, 4.6f});
-    decor.Solid(Scoreboard(), {9.5f, 51});
-    decor.Emblem("⚽", {9.5f, 50.6f, 0, 1.4f, 11.6f});
+    decor.Solid(GymHall(), {-16.5f, 53});
+    decor.Emblem("🏀", {-16.5f, 52.9f, 0, 1.6f, 4.6f});
+    decor.Solid(Scoreboard(), {5, 51});
+    decor.Emblem("⚽", {5, 50.6f, 0, 1.4f, 11.6f});
     decor.SolidAll(Floodlight(), {{-30, -12, 145}, {30, -12, -145}, {-33, 53, 30}, {33, 53, -30}});
     decor.Solid(House({Rgb(0xffd9a8), Home, Cherry, Roof::Flat, 1, 9}), {57, 18, 90});
     decor.Solid(SchoolBus(Gold), {52, -10, 60});
@@ -251,11 +258,12 @@ void FurnishField(DecorBuilder& decor) {
     decor.Solid(Goal(), {Pitch.max.x, Centre.y, 90});
     decor.Solid(Goal(), {Pitch.min.x, Centre.y, -90});
     decor.PlaceAll(Flag(1.6f, Gold), {{-22, 6}, {22, 6}, {-22, 34}, {22, 34}});
-    decor.SolidAll(Dugout(), {{-15, 3.2f, 180}, {15, 3.2f, 180}});
+    decor.SolidAll(Dugout(), {{-12.5f, 37}, {12.5f, 37}});
     decor.SolidAll(BasketballHoop(Home), {{-43.5f, 20, -90}, {-27.5f, 20, 90}});
     decor.PlaceAll(Ball(Orange), {{-33, 17}, {-37.5f, 24}});
     decor.PlaceAll(Ball(Snow), {{4.5f, 36}, {-16, 30}, {16.5f, 22.5f}});
-    decor.PlaceAll(TrainingCone(), Row({8, 37.5f}, {18, 37.5f}, 6));
+    decor.PlaceAll(TrainingCone(), Row({9, 4.2f}, {18, 4.2f}, 4));
+    decor.PlaceAll(BallCart(), {{-11, 2, 30}, {11.5f, 1.5f, -20}});
     decor.PlaceAll(TrainingCone(), Row({-18, 4.2f}, {-8.5f, 4.2f}, 4));
     decor.PlaceAll(Hurdle(), Row({-14, 42.6f, 180}, {14, 42.6f, 180}, 5));
     decor.PlaceAll(Hurdle(), Row({-10, -3.3f}, {10, -3.3f}, 4));

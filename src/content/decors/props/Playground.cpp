@@ -87,20 +87,15 @@ Prop Bicycle(Color frame) {
     const Vec3 seat{0.22f, 0.88f, 0};
     const Vec3 head{-0.33f, 0.88f, 0};
     Prop bicycle;
-    bicycle.Detail(14);
-    for (const Vec3 wheel : {back, front}) {
-        bicycle.Torus(0.33f, 0.04f, Iron, {wheel, {90, 0, 0}})
-            .Detail(6)
-            .Sphere(0.06f, Snow, wheel)
-            .Detail(14);
-    }
-    bicycle.Detail(5)
-        .Rod(back, seat, 0.03f, frame)
-        .Rod(seat, pedals, 0.035f, frame)
-        .Rod(pedals, back, 0.03f, frame)
-        .Rod(seat, head, 0.035f, frame)
-        .Rod(head, pedals, 0.035f, frame)
-        .Rod(head, front, 0.03f, Snow);
+    bicycle.Detail(7);
+    for (const Vec3 wheel : {back, front}) bicycle.Torus(0.33f, 0.055f, Iron, {wheel, {90, 0, 0}});
+    bicycle.Detail(4)
+        .Rod(back, seat, 0.05f, frame)
+        .Rod(seat, pedals, 0.06f, frame)
+        .Rod(pedals, back, 0.05f, frame)
+        .Rod(seat, head, 0.06f, frame)
+        .Rod(head, pedals, 0.06f, frame)
+        .Rod(head, front, 0.045f, Snow);
     bicycle.Rod({-0.38f, 1.05f, -0.25f}, {-0.38f, 1.05f, 0.25f}, 0.03f, Iron)
         .Rod(head, {-0.38f, 1.05f, 0}, 0.03f, Snow);
     return bicycle.Box({0.26f, 0.07f, 0.12f}, Iron, seat + Vec3(0, 0.06f, 0));
