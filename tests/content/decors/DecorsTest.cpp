@@ -122,9 +122,15 @@ TEST_P(DecorsTest, LetsTheSteepestShotReachTheGroundAtAnyYaw) {
     }
 }
 
+std::string NameOf(const testing::TestParamInfo<int>& info) {
+    return std::string(Orvane::DecorIDNames.at(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(All, DecorsTest,
-                         testing::Range(static_cast<int>(DecorID::MapVille1), Orvane::DecorIDCount),
-                         [](const auto& info) { return std::string(Orvane::DecorIDNames.at(info.param)); });
+                         testing::Range(static_cast<int>(DecorID::MapVille1), Orvane::DecorIDCount), NameOf);
+INSTANTIATE_TEST_SUITE_P(Places, DecorsTest,
+                         testing::Values(static_cast<int>(DecorID::Church), static_cast<int>(DecorID::Store)),
+                         NameOf);
 
 }  // namespace
 }  // namespace Content

@@ -1,0 +1,201 @@
+#include "content/decors/Kit.h"
+#include "content/decors/places/Places.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Sprites.h"
+
+namespace Content::Decors {
+namespace {
+
+constexpr float StoreLine = 36;
+constexpr Vec3 Hall{30, 7.5f, 18};
+constexpr float BayWidth = 2.8f;
+constexpr float BayLength = 5;
+constexpr int BaysInRow = 10;
+constexpr std::array BayRows{24.0f, 6.0f, -12.0f};
+constexpr Color Tarmac = Rgb(0x9aa0cf);
+constexpr Color Forecourt = Rgb(0xfde7d2);
+constexpr Color Render = Rgb(0xfff4e8);
+constexpr Color Brand = Rgb(0xf2506a);
+constexpr Color Lime = Rgb(0xa6e36b);
+
+constexpr Vec2 SignSize{16, 3.5f};
+
+/// The face of the roof sign: bold letters outlined on the brand's red, with room on the left for a trolley.
+constexpr const char* SignFace = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="140">
+<rect width="640" height="140" fill="#f2506a"/>
+<rect x="8" y="8" width="624" height="124" rx="18" fill="none" stroke="#ffd447" stroke-width="8"/>
+<g fill="none" stroke-linecap="round" stroke-linejoin="round" transform="translate(116 0)">
+<path d="M52 105V35L77 70L102 35V105M128 105L153 35L178 105M138 82H168M204 105V35H229C254 35 254 72 229 72H204M228 72L252 105M278 35V105M318 35L284 74M295 62L320 105M384 35H344V105H384M344 70H376M404 35H456M430 35V105"
+ stroke="#b8304f" stroke-width="26" transform="translate(3 4)"/>
+<path d="M52 105V35L77 70L102 35V105M128 105L153 35L178 105M138 82H168M204 105V35H229C254 35 254 72 229 72H204M228 72L252 105M278 35V105M318 35L284 74M295 62L320 105M384 35H344V105H384M344 70H376M404 35H456M430 35V105"
+ stroke="#fffdf8" stroke-width="16"/>
+</g>
+</svg>)svg";
+
+/// Its front is on the origin: glass, an entrance under a canopy, and the sign on the roof.
+Prop Supermarket() {
+    Prop hall;
+    hall.Box(Hall, Render, {0, Hall.y / 2, Hall.z / 2})
+        .Box({Hall.x + 0.1f, 0.5f, Hall.z + 0.1f}, Shade(Render, 0.88f), {0, 0.25f, Hall.z / 2});
+    hall.Box({Hall.x + 0.4f, 1.5f, 0.5f}, Brand, {0, Hall.y - 0.6f, 0})
+        .Box({Hall.x + 0.6f, 0.3f, Hall.z + 0.6f}, Snow, {0, Hall.y + 0.1f, Hall.z / 2});
+    for (const float side : {-1.0f, 1.0f}) {
+        hall.Glow(0.4f).Quad({10.4f, 3.6f}, Glass, {side * 8.8f, 2.4f, -0.02f}).Glow(0);
+        for (int mullion = 0; mullion <= 5; ++mullion) {
+            hall.Box({0.16f, 3.8f, 0.12f}, Snow, {side * (3.6f + 2.08f * mullion), 2.4f, -0.06f});
+        }
+        hall.Box({10.6f, 0.18f, 0.2f}, Snow, {side * 8.8f, 4.25f, -0.06f});
+        hall.Add(Awning(10.2f, Brand), {side * 8.8f, 5.05f, 0});
+    }
+    // The sliding doors, half open, under a canopy on two posts.
+    hall.Box({7, 4.4f, 0.3f}, Shade(Brand, 0.8f), {0, 2.2f, -0.1f}).Glow(0.5f);
+    hall.Quad({6.2f, 3.8f}, Shade(Glass, 0.8f), {0, 1.95f, -0.27f}).Glow(0.2f);
+    hall.AddPair(Prop().Quad({1.8f, 3.6f}, Shade(Glass, 1.2f)).Box({0.1f, 3.6f, 0.06f}, Snow, {0.9f, 0, 0}),
+                 {2.1f, 1.85f, -0.3f});
+    hall.Glow(0).Box({8, 0.35f, 3}, Snow, {0, 4.6f, -1.5f}).Box({8.1f, 0.5f, 0.1f}, Brand, {0, 4.6f, -3});
+    hall.Detail(6).AddPair(Prop().Cylinder(0.12f, 4.4f, Snow, {0, 2.2f, 0}), {3.8f, 0, -2.8f});
+    // The roof sign stands on a frame; its face is drawn apart.
+    hall.AddPair(Prop().Box({0.3f, 1.2f, 0.3f}, Iron, {0, 0.6f, 0}), {{5.5f, Hall.y + 0.2f, 0.6f}});
+    return hall.RoundedBox({SignSize.x + 0.6f, SignSize.y + 0.5f, 0.5f}, 0.2f, Snow,
+                           {0, Hall.y + 3.3f, 0.6f});
+}
+
+void AddSign(DecorBuilder& decor, const Spot& spot) {
+    const Spot face = spot.Then({0, 0.33f, 0, 1, Hall.y + 3.3f});
+    SceneObject& sign = decor.Separate("Sign", Prop().Quad(SignSize, White), face.ToPlacement());
+    sign.Get<MeshRenderer>().material =
+        UnlitMaterial(White, Sprites::FromSvg(SignFace)->texture, Blend::Opaque);
+    decor.Emblem("🛒", face.Then({-SignSize.x / 2 + 1.9f, -0.05f, 0, 2.4f}));
+}
+
+/// A chunky plastic trolley, pushed towards -z: 1 long and 1.1 high.
+Prop Trolley(Color plastic) {
+    Prop trolley;
+    trolley.Box({0.6f, 0.06f, 0.9f}, Shade(plastic, 0.8f), {0, 0.55f, 0});
+    trolley.AddPair(Prop().Box({0.05f, 0.45f, 0.95f}, plastic, {{0.3f, 0.8f, 0}, {0, 0, -6}}));
+    trolley.Box({0.68f, 0.45f, 0.05f}, plastic, {0, 0.8f, -0.46f})
+        .Box({0.68f, 0.45f, 0.05f}, plastic, {0, 0.8f, 0.46f});
+    trolley.Detail(5).Rod({-0.36f, 1.12f, 0.62f}, {0.36f, 1.12f, 0.62f}, 0.05f, Gold);
+    trolley.AddPair(Prop()
+                        .Detail(4)
+                        .Rod({0.3f, 0.15f, -0.35f}, {0.3f, 0.55f, -0.35f}, 0.03f, Iron)
+                        .Rod({0.3f, 0.15f, 0.4f}, {0.3f, 1.12f, 0.62f}, 0.03f, Iron));
+    return trolley.AddPair(Axle(0.09f, 0.55f), {{0, 0, -0.35f}, {0, 90, 0}})
+        .AddPair(Axle(0.09f, 0.55f), {{0, 0, 0.4f}, {0, 90, 0}});
+}
+
+/// A roof over a row of nested trolleys, which runs along x.
+Prop TrolleyShelter(Color plastic) {
+    Prop shelter;
+    shelter.Detail(6).AddPair(Prop().Cylinder(0.08f, 2.4f, Snow, {0, 1.2f, 0}), {2.2f, 0, 0});
+    shelter.Box({4.9f, 0.15f, 1.6f}, Brand, {{0, 2.45f, 0}, {-6, 0, 0}});
+    const Prop trolley = Trolley(plastic);
+    for (const Spot& spot : Row({-1.6f, 0, 90}, {1.4f, 0, 90}, 5)) shelter.Add(trolley, spot.ToPlacement());
+    return shelter;
+}
+
+Prop Pallet() {
+    Prop pallet;
+    pallet.Box({1.2f, 0.15f, 1}, Wood, {0, 0.08f, 0});
+    pallet.Add(Crate(Shade(Wood, 1.1f)), {{-0.25f, 0.15f, 0}, {}, 0.6f});
+    return pallet.Add(Crate(Shade(Wood, 1.1f)), {{0.3f, 0.15f, 0.1f}, {0, 15, 0}, 0.55f})
+        .Add(Crate(Wood), {{0, 0.75f, 0}, {0, -10, 0}, 0.5f});
+}
+
+/// Bays `BayLength` long along z, from the spot to the right.
+MeshBuilder ParkingBays(const Spot& first, int count) {
+    const MeshBuilder line = Patch({{-0.07f, 0}, {0.07f, BayLength}}, Snow);
+    MeshBuilder bays;
+    for (int i = 0; i <= count; ++i) bays.Add(line, first.Then({BayWidth * i, 0}).ToPlacement());
+    return bays;
+}
+
+/// The middle of a bay on the right-hand car park: `row` counts from the store; cars in even rows head away
+/// from it.
+Spot Bay(int row, int bay) {
+    const float z = BayRows[row / 2] - BayLength * (row % 2) + BayLength / 2;
+    return {13 + BayWidth * (bay + 0.5f), z, row % 2 ? 90.0f : -90.0f};
+}
+
+void Surface(DecorBuilder& decor) {
+    decor.Ground(Lime);
+    decor.Paint(Patch({{-60, -34}, {60, StoreLine + 22}}, Shade(Forecourt, 0.93f)));
+    decor.Paint(
+        Patch({{-45, -28}, {-9.5f, StoreLine - 2}}, Tarmac)
+            .Add(Patch({{9.5f, -28}, {45, StoreLine - 2}}, Tarmac))
+            .Add(Patch({{-9.5f, -28}, {9.5f, -5}}, Tarmac))
+            .Add(Tiles({{-9, -4.5f}, {9, StoreLine}}, {1.5f, 1.5f}, Forecourt, Shade(Forecourt, 0.95f))));
+    MeshBuilder marks;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : BayRows) {
+            marks.Add(ParkingBays({side * 27 - 14, z}, BaysInRow));
+            marks.Add(ParkingBays({side * 27 - 14, z - BayLength}, BaysInRow));
+        }
+    }
+    marks.Add(ParkingBays({-8.4f, -22}, 6));
+    const MeshBuilder stripe = Patch({{-0.3f, -1.6f}, {0.3f, 1.6f}}, Snow);
+    decor.Paint(marks.Add(Repeated(stripe, Row({-2.4f, -6.8f}, {2.4f, -6.8f}, 5))));
+}
+
+void BuildParade(DecorBuilder& decor) {
+    constexpr std::array<std::pair<const char*, Color>, 6> Shops{{
+        {"🥖", Rgb(0xffe2a0)},
+        {"💐", Rgb(0xffc6dc)},
+        {"☕", Rgb(0xb8ecd9)},
+        {"✂️", Rgb(0xcdd8ff)},
+        {"🍕", Rgb(0xffcfb0)},
+        {"💊", Rgb(0xd6f5c0)},
+    }};
+    Spots plots = BothSides(Row({50, 30, 90}, {50, -20, 90}, 6));
+    for (const Spot& spot : Row({-30, -36, 180}, {30, -36, 180}, 8)) plots.push_back(spot);
+    for (std::size_t i = 0; i < plots.size(); ++i) {
+        const auto& [sign, wall] = Shops[i % Shops.size()];
+        const Color trim = std::array{Teal, Brand, Blue, Orange}[i % 4];
+        decor.Solid(House({wall, Shade(wall, 0.7f), trim, Roof::Flat, 2, 7.5f, true}), plots[i]);
+        decor.Emblem(sign, plots[i].Then({2.9f, -1.5f, 0, 1.1f, 4.6f}));
+    }
+}
+
+}  // namespace
+
+void Store(DecorBuilder& decor) {
+    decor.weather.sky.horizon = Rgb(0xe6f4ff);
+    Surface(decor);
+    BuildParade(decor);
+    decor.Solid(Supermarket(), {0, StoreLine});
+    AddSign(decor, {0, StoreLine});
+    decor.Place(Perch(Brand, Snow), {});
+
+    decor.PlaceAll(VendingMachine(Blue), {{-10.4f, StoreLine - 0.5f}, {-11.8f, StoreLine - 0.5f}});
+    decor.Place(VendingMachine(Cherry), {-13.2f, StoreLine - 0.5f});
+    decor.PlaceAll(Bin(Brand), BothSides({{5, StoreLine - 3.5f}}));
+    decor.PlaceAll(Bin(Leaf), {{11, StoreLine - 0.6f}, {12, StoreLine - 0.6f}});
+    decor.Place(Bin(Blue), {13, StoreLine - 0.6f});
+    decor.Place(TrolleyShelter(Brand), {-12, 26, 90});
+    decor.Place(TrolleyShelter(Blue), {12, 8, -90});
+    decor.PlaceAll(Trolley(Brand), {{-6.5f, 31, 30}, {10, 17, -60}, {-12, -4, 150}});
+    decor.Solid(Van(Snow, Brand), {21, StoreLine + 4, 90});
+    decor.Emblem("📦", Spot{21, StoreLine + 4, 90}.Then({0.6f, -1.05f, 0, 1.3f, 2.1f}));
+    decor.PlaceAll(Pallet(), {{17.5f, StoreLine - 0.6f}, {18.6f, StoreLine - 1.8f, 30}});
+
+    constexpr std::array Paints{Gold, Teal, Cherry, Snow, Blue, Orange, Mint, Lilac};
+    const Spots parked = BothSides({Bay(0, 0), Bay(0, 3), Bay(1, 5), Bay(2, 1), Bay(2, 7), Bay(3, 4),
+                                    Bay(4, 2), Bay(5, 0), Bay(5, 6), Bay(1, 8), Bay(3, 9)});
+    for (std::size_t i = 0; i < parked.size(); ++i) decor.Solid(Car(Paints[i % Paints.size()]), parked[i]);
+    decor.Solid(Car(Pink), {-1.4f, -19.5f, 90});
+    decor.Solid(Car(Teal), {4.2f, -19.5f, -90});
+    decor.PlaceAll(
+        Lamp(Iron),
+        BothSides(
+            {{11, 31, 0, 1.4f}, {11, 14, 0, 1.4f}, {11, -3, 0, 1.4f}, {27, 15, 0, 1.4f}, {27, -3, 0, 1.4f}}));
+    decor.SolidAll(Tree(), BothSides({{47, 34}, {47, 4}, {47, -26}, {14, -30}, {30, -30}}));
+    decor.PlaceAll(Planter(3, Brand, Gold), BothSides({{8.4f, 21, 90}}));
+    decor.PlaceAll(Bush(), BothSides({{8.6f, 27}, {8.6f, 11.5f}, {8.6f, 3}}));
+    decor.PlaceAll(Bollard(Brand), BothSides(Row({3.2f, -4.2f}, {8.2f, -4.2f}, 3)));
+    decor.PlaceAll(Bird(Stone, Iron), {{-2.4f, 7.6f, 40}, {3.2f, 31.5f, -60}});
+
+    AddSkyline(decor, Rgb(0xb6c8f5));
+    AddClouds(decor);
+}
+
+}  // namespace Content::Decors
