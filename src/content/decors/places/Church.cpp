@@ -60,10 +60,10 @@ Prop BellTower() {
     tower.Detail(6).Sphere(0.15f, Gold, {0, Body + 0.9f, 0});
     tower.Box({3.7f, 0.3f, 3.7f}, Slate, {0, Body + Belfry + 0.15f, 0}).Detail(4).Faceted();
     const float spire = Body + Belfry + 0.3f;
-    tower.Lathe({{0, 0}, {2.5f, 0}, {1.1f, 1.2f}, {0, 5.2f}}, Slate, {{0, spire, 0}, {0, 45, 0}});
-    tower.Faceted(false).Detail(6).Sphere(0.22f, Gold, {0, spire + 5.2f, 0});
-    return tower.Box({0.14f, 1.3f, 0.14f}, Gold, {0, spire + 5.9f, 0})
-        .Box({0.7f, 0.14f, 0.14f}, Gold, {0, spire + 6.1f, 0});
+    tower.Lathe({{0, 0}, {2.5f, 0}, {1.1f, 1.1f}, {0, 4.6f}}, Slate, {{0, spire, 0}, {0, 45, 0}});
+    tower.Faceted(false).Detail(6).Sphere(0.22f, Gold, {0, spire + 4.6f, 0});
+    return tower.Box({0.14f, 1.3f, 0.14f}, Gold, {0, spire + 5.3f, 0})
+        .Box({0.7f, 0.14f, 0.14f}, Gold, {0, spire + 5.5f, 0});
 }
 
 /// Its front is on the origin, with the tower beside it on the left.
@@ -141,10 +141,10 @@ void Lay(DecorBuilder& decor) {
     decor.Paint(Slabs({{-1.3f, 0}, {1.3f, ChapelLine - 1}}, {1.3f, 0.9f}, Gravel, 0.1f)
                     .Add(Cobbles({0, 0}, 1.6f, 5, 1, Gravel)));
     const MeshBuilder petal = MeshBuilder().Detail(5).Disc(0.09f, Blossom);
-    decor.Paint(
-        Repeated(petal, Scattered(Row({0, 5}, {0, GateLine}, 40), 1.2f))
-            .Add(Repeated(MeshBuilder().Detail(6).Disc(0.08f, Snow).Disc(0.05f, Gold, {0.25f, 0, 0.1f}),
-                          Scattered(BothSides(Row({4, 8}, {9, 27}, 10)), 1))));
+    decor.Paint(Repeated(petal, Scattered(Row({0, 5}, {0, GateLine}, 40), 1.2f)));
+    const MeshBuilder daisy = MeshBuilder().Detail(6).Disc(0.08f, Snow).Disc(0.06f, Gold, {0.25f, 0, 0.1f});
+    decor.Paint(Repeated(daisy, Scattered(Ring({0, 0}, 8, 0, 354, 60), 4))
+                    .Add(Repeated(daisy, Scattered(Ring({0, 6}, 17, 0, 356, 90), 5))));
 }
 
 void BuildVillage(DecorBuilder& decor) {
@@ -163,8 +163,26 @@ void EncloseTheGreen(DecorBuilder& decor) {
     decor.Place(FlowerArch(), {0, GateLine});
     decor.PlaceAll(Flowers(Rose), BothSides(Row({2.8f, GateLine - 0.7f}, {9.6f, GateLine - 0.7f}, 6)));
     decor.PlaceAll(Bench(), BothSides({{9.6f, 13, 90}, {9.6f, 19, 90}, {9.6f, 25, 90}}));
-    decor.PlaceAll(Lamp(Slate), BothSides({{1.8f, -2}, {Side - 0.6f, GateLine - 0.6f}, {Side, 6}}));
-    decor.PlaceAll(Hedge(4, Shade(Leaf, 0.95f)), BothSides({{7.3f, 4.6f, -20}, {3.4f, -5.5f, 180}}));
+    decor.PlaceAll(Lamp(Slate), BothSides({{Side - 0.6f, GateLine - 0.6f}, {Side, 4.5f}}));
+    decor.PlaceAll(Hedge(3, Shade(Leaf, 0.95f)), BothSides({{9.2f, 3.2f, -30}}));
+}
+
+/// Orchards beside the green, and the village pump and gardens behind the player.
+void DressTheVillage(DecorBuilder& decor) {
+    Spots orchard;
+    for (const float x : {15.5f, 21.0f}) {
+        for (const float z : {-1.0f, 6.0f, 13.0f, 20.0f}) orchard.push_back({x + z / 10, z, z * 7, 0.85f});
+    }
+    decor.SolidAll(Tree(Blossom), Scattered(BothSides(orchard), 0.6f));
+    decor.PlaceAll(Flowers(Snow), Scattered(BothSides(Row({13.5f, 0}, {13.5f, 24}, 5)), 1.5f));
+    decor.PlaceAll(Fence(4.5f), Ring(Green, 25.5f, 125, 235, 9));
+    decor.Solid(Well(), {-0.5f, -11.5f, 190});
+    decor.PlaceAll(Bench(), {{-3.5f, -10, 170}, {10.5f, -7.5f, 235}});
+    decor.PlaceAll(Lamp(Slate), BothSides({{5.5f, -7}}));
+    decor.SolidAll(Tree(Blossom), {{-9, -14, 0, 1.2f}, {12, -16, 60, 1.1f}});
+    decor.SolidAll(Tree(), {{-17, -9, 0, 1.3f}, {18, -4, 0, 1.2f}, {-1, -21, 0, 1.4f}});
+    decor.PlaceAll(Flowers(Rose), Scattered(Ring({-0.5f, -11.5f}, 2.4f, 0, 300, 6), 0.3f));
+    decor.PlaceAll(Bird(Snow, Snow), {{2, -9, 120}, {-6, -6.5f, 30, 1.1f}});
 }
 
 }  // namespace
@@ -174,12 +192,12 @@ void Church(DecorBuilder& decor) {
     Lay(decor);
     BuildVillage(decor);
     EncloseTheGreen(decor);
+    DressTheVillage(decor);
     decor.Place(Perch(Fieldstone, Snow), {});
 
     decor.Solid(WeddingCar(), {7.5f, ChapelLine - 2.5f, 180});
-    decor.Solid(Well(), {-16, 20, 30});
-    decor.SolidAll(Tree(Blossom), {{-13, 34, 0, 1.3f}, {13.5f, 33, 40, 1.2f}, {-14, 6, 0, 1.1f}});
-    decor.SolidAll(Tree(), {{-19, 40, 0, 1.5f}, {19, 38, 0, 1.6f}, {15, 12, 0, 1.2f}, {-15, -8}, {14, -10}});
+    decor.SolidAll(Tree(Blossom), {{-13, 34, 0, 1.3f}, {13.5f, 33, 40, 1.2f}});
+    decor.SolidAll(Tree(), {{-19, 40, 0, 1.5f}, {19, 38, 0, 1.6f}});
     decor.SolidAll(Poplar(), BothSides({{12.5f, ChapelLine + 8, 0, 1.5f}, {6, ChapelLine + 14, 0, 1.4f}}));
     decor.PlaceAll(Bush(Shade(Leaf, 1.08f)),
                    Scattered(BothSides({{6, ChapelLine - 1.5f}, {12, 27}, {16, 4}}), 0.5f));

@@ -6,12 +6,13 @@
 namespace Content::Decors {
 namespace {
 
-constexpr float StoreLine = 36;
+constexpr float StoreLine = 40;
 constexpr Vec3 Hall{30, 7.5f, 18};
 constexpr float BayWidth = 2.8f;
 constexpr float BayLength = 5;
 constexpr int BaysInRow = 10;
 constexpr std::array BayRows{24.0f, 6.0f, -12.0f};
+constexpr float RearBays = -21;
 constexpr Color Tarmac = Rgb(0x9aa0cf);
 constexpr Color Forecourt = Rgb(0xfde7d2);
 constexpr Color Render = Rgb(0xfff4e8);
@@ -19,6 +20,8 @@ constexpr Color Brand = Rgb(0xf2506a);
 constexpr Color Lime = Rgb(0xa6e36b);
 
 constexpr Vec2 SignSize{16, 3.5f};
+/// Low enough to stay clear of the mission panel at the top of the screen.
+constexpr float SignHeight = Hall.y + 1;
 
 /// The face of the roof sign: bold letters outlined on the brand's red, with room on the left for a trolley.
 constexpr const char* SignFace = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="140">
@@ -32,7 +35,24 @@ constexpr const char* SignFace = R"svg(<svg xmlns="http://www.w3.org/2000/svg" w
 </g>
 </svg>)svg";
 
-/// Its front is on the origin: glass, an entrance under a canopy, and the sign on the roof.
+/// Goods on three shelves, seen through a shop window that is `width` wide: for a wall in the xy plane,
+/// standing on its origin.
+Prop Shelves(float width) {
+    constexpr std::array Packs{Gold, Teal, Cherry, Orange, Snow, Lime, Pink, Blue};
+    Prop shelves;
+    for (int shelf = 0; shelf < 3; ++shelf) {
+        const float y = 1.1f * shelf;
+        shelves.Quad({width, 0.1f}, Snow, {0, y, 0});
+        int pack = shelf * 3;
+        for (float x = 0.3f - width / 2; x < width / 2 - 0.2f; x += 0.46f) {
+            const float height = 0.4f + 0.15f * ((pack * 5) % 3);
+            shelves.Quad({0.34f, height}, Packs[pack++ % Packs.size()], {x, y + 0.05f + height / 2, -0.005f});
+        }
+    }
+    return shelves;
+}
+
+/// Its front is on the origin: glass, an entrance under a canopy, and the sign over the parapet.
 Prop Supermarket() {
     Prop hall;
     hall.Box(Hall, Render, {0, Hall.y / 2, Hall.z / 2})
@@ -40,7 +60,8 @@ Prop Supermarket() {
     hall.Box({Hall.x + 0.4f, 1.5f, 0.5f}, Brand, {0, Hall.y - 0.6f, 0})
         .Box({Hall.x + 0.6f, 0.3f, Hall.z + 0.6f}, Snow, {0, Hall.y + 0.1f, Hall.z / 2});
     for (const float side : {-1.0f, 1.0f}) {
-        hall.Glow(0.4f).Quad({10.4f, 3.6f}, Glass, {side * 8.8f, 2.4f, -0.02f}).Glow(0);
+        hall.Glow(0.4f).Quad({10.4f, 3.6f}, Glass, {side * 8.8f, 2.4f, -0.02f});
+        hall.Add(Shelves(10.2f), {side * 8.8f, 0.9f, -0.03f}).Glow(0);
         for (int mullion = 0; mullion <= 5; ++mullion) {
             hall.Box({0.16f, 3.8f, 0.12f}, Snow, {side * (3.6f + 2.08f * mullion), 2.4f, -0.06f});
         }
@@ -54,14 +75,17 @@ Prop Supermarket() {
                  {2.1f, 1.85f, -0.3f});
     hall.Glow(0).Box({8, 0.35f, 3}, Snow, {0, 4.6f, -1.5f}).Box({8.1f, 0.5f, 0.1f}, Brand, {0, 4.6f, -3});
     hall.Detail(6).AddPair(Prop().Cylinder(0.12f, 4.4f, Snow, {0, 2.2f, 0}), {3.8f, 0, -2.8f});
-    // The roof sign stands on a frame; its face is drawn apart.
-    hall.AddPair(Prop().Box({0.3f, 1.2f, 0.3f}, Iron, {0, 0.6f, 0}), {{5.5f, Hall.y + 0.2f, 0.6f}});
-    return hall.RoundedBox({SignSize.x + 0.6f, SignSize.y + 0.5f, 0.5f}, 0.2f, Snow,
-                           {0, Hall.y + 3.3f, 0.6f});
+    // The loading bay, on the left.
+    hall.Box({0.2f, 4.4f, 5}, Shade(Render, 0.8f), {-Hall.x / 2, 2.2f, 5});
+    for (float y = 0.3f; y < 4; y += 0.35f) {
+        hall.Box({0.26f, 0.16f, 4.4f}, Shade(Stone, 1.05f), {-Hall.x / 2, y, 5});
+    }
+    // The sign's board rises from the parapet; its face is drawn apart.
+    return hall.RoundedBox({SignSize.x + 0.6f, SignSize.y + 0.5f, 0.5f}, 0.2f, Snow, {0, SignHeight, -0.5f});
 }
 
 void AddSign(DecorBuilder& decor, const Spot& spot) {
-    const Spot face = spot.Then({0, 0.33f, 0, 1, Hall.y + 3.3f});
+    const Spot face = spot.Then({0, -0.77f, 0, 1, SignHeight});
     SceneObject& sign = decor.Separate("Sign", Prop().Quad(SignSize, White), face.ToPlacement());
     sign.Get<MeshRenderer>().material =
         UnlitMaterial(White, Sprites::FromSvg(SignFace)->texture, Blend::Opaque);
@@ -119,12 +143,13 @@ Spot Bay(int row, int bay) {
 
 void Surface(DecorBuilder& decor) {
     decor.Ground(Lime);
-    decor.Paint(Patch({{-60, -34}, {60, StoreLine + 22}}, Shade(Forecourt, 0.93f)));
+    decor.Paint(Patch({{-60, -40}, {60, StoreLine + 22}}, Shade(Forecourt, 0.93f)));
     decor.Paint(
         Patch({{-45, -28}, {-9.5f, StoreLine - 2}}, Tarmac)
             .Add(Patch({{9.5f, -28}, {45, StoreLine - 2}}, Tarmac))
             .Add(Patch({{-9.5f, -28}, {9.5f, -5}}, Tarmac))
             .Add(Tiles({{-9, -4.5f}, {9, StoreLine}}, {1.5f, 1.5f}, Forecourt, Shade(Forecourt, 0.95f))));
+    decor.Paint(Tiles({{-2.25f, 26}, {2.25f, StoreLine}}, {1.5f, 1.5f}, Rgb(0xffc2b8), Rgb(0xffd3c4)));
     MeshBuilder marks;
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : BayRows) {
@@ -132,9 +157,8 @@ void Surface(DecorBuilder& decor) {
             marks.Add(ParkingBays({side * 27 - 14, z - BayLength}, BaysInRow));
         }
     }
-    marks.Add(ParkingBays({-8.4f, -22}, 6));
-    const MeshBuilder stripe = Patch({{-0.3f, -1.6f}, {0.3f, 1.6f}}, Snow);
-    decor.Paint(marks.Add(Repeated(stripe, Row({-2.4f, -6.8f}, {2.4f, -6.8f}, 5))));
+    marks.Add(ParkingBays({-8.4f, RearBays}, 6)).Add(ParkingBays({-8.4f, RearBays - BayLength}, 6));
+    decor.Paint(marks);
 }
 
 void BuildParade(DecorBuilder& decor) {
@@ -151,8 +175,7 @@ void BuildParade(DecorBuilder& decor) {
     for (std::size_t i = 0; i < plots.size(); ++i) {
         const auto& [sign, wall] = Shops[i % Shops.size()];
         const Color trim = std::array{Teal, Brand, Blue, Orange}[i % 4];
-        decor.Solid(House({wall, Shade(wall, 0.7f), trim, Roof::Flat, 2, 7.5f, true}), plots[i]);
-        decor.Emblem(sign, plots[i].Then({2.9f, -1.5f, 0, 1.1f, 4.6f}));
+        AddShop(decor, {wall, Shade(wall, 0.7f), trim, Roof::Flat, 2, 7.5f, true}, sign, plots[i]);
     }
 }
 
@@ -166,30 +189,41 @@ void Store(DecorBuilder& decor) {
     AddSign(decor, {0, StoreLine});
     decor.Place(Perch(Brand, Snow), {});
 
-    decor.PlaceAll(VendingMachine(Blue), {{-10.4f, StoreLine - 0.5f}, {-11.8f, StoreLine - 0.5f}});
-    decor.Place(VendingMachine(Cherry), {-13.2f, StoreLine - 0.5f});
+    decor.PlaceAll(VendingMachine(Blue), {{10.4f, StoreLine - 0.5f}, {11.8f, StoreLine - 0.5f}});
+    decor.Place(VendingMachine(Cherry), {13.2f, StoreLine - 0.5f});
     decor.PlaceAll(Bin(Brand), BothSides({{5, StoreLine - 3.5f}}));
-    decor.PlaceAll(Bin(Leaf), {{11, StoreLine - 0.6f}, {12, StoreLine - 0.6f}});
-    decor.Place(Bin(Blue), {13, StoreLine - 0.6f});
+    decor.PlaceAll(Bin(Leaf), {{-11, StoreLine - 0.6f}, {-12, StoreLine - 0.6f}});
+    decor.Place(Bin(Blue), {-13, StoreLine - 0.6f});
     decor.Place(TrolleyShelter(Brand), {-12, 26, 90});
     decor.Place(TrolleyShelter(Blue), {12, 8, -90});
+    decor.Place(TrolleyShelter(Brand), {-3, -9.5f, 180});
     decor.PlaceAll(Trolley(Brand), {{-6.5f, 31, 30}, {10, 17, -60}, {-12, -4, 150}});
-    decor.Solid(Van(Snow, Brand), {21, StoreLine + 4, 90});
-    decor.Emblem("📦", Spot{21, StoreLine + 4, 90}.Then({0.6f, -1.05f, 0, 1.3f, 2.1f}));
-    decor.PlaceAll(Pallet(), {{17.5f, StoreLine - 0.6f}, {18.6f, StoreLine - 1.8f, 30}});
+    const Spot van{-19.5f, StoreLine + 5};
+    decor.Solid(Van(Snow, Brand), van);
+    decor.Emblem("📦", van.Then({0.6f, -1.05f, 0, 1.3f, 2.1f}));
+    decor.PlaceAll(Pallet(), {{-17.5f, StoreLine + 1.2f}, {-18.6f, StoreLine, 30}});
 
     constexpr std::array Paints{Gold, Teal, Cherry, Snow, Blue, Orange, Mint, Lilac};
-    const Spots parked = BothSides({Bay(0, 0), Bay(0, 3), Bay(1, 5), Bay(2, 1), Bay(2, 7), Bay(3, 4),
-                                    Bay(4, 2), Bay(5, 0), Bay(5, 6), Bay(1, 8), Bay(3, 9)});
+    Spots parked;
+    for (int row = 0; row < 6; ++row) {
+        for (int bay = 0; bay < BaysInRow; ++bay) {
+            if ((row * 7 + bay * 3) % 5 < 3) parked.push_back(Bay(row, bay));
+        }
+    }
+    parked = BothSides(parked);
     for (std::size_t i = 0; i < parked.size(); ++i) decor.Solid(Car(Paints[i % Paints.size()]), parked[i]);
-    decor.Solid(Car(Pink), {-1.4f, -19.5f, 90});
-    decor.Solid(Car(Teal), {4.2f, -19.5f, -90});
+    const Spots front = Row({-7, RearBays + BayLength / 2, 90}, {7, RearBays + BayLength / 2, 90}, 6);
+    const Spots back = Row({-7, RearBays - BayLength / 2, -90}, {7, RearBays - BayLength / 2, -90}, 6);
+    decor.SolidAll(Car(Pink), {front[0], front[3], back[5]});
+    decor.SolidAll(Car(Teal), {front[2], back[1]});
+    decor.SolidAll(Car(Gold), {front[5], back[3]});
+    decor.PlaceAll(Bench(Snow), BothSides({{8.3f, 15, 90}, {8.3f, 33, 90}}));
     decor.PlaceAll(
         Lamp(Iron),
         BothSides(
             {{11, 31, 0, 1.4f}, {11, 14, 0, 1.4f}, {11, -3, 0, 1.4f}, {27, 15, 0, 1.4f}, {27, -3, 0, 1.4f}}));
     decor.SolidAll(Tree(), BothSides({{47, 34}, {47, 4}, {47, -26}, {14, -30}, {30, -30}}));
-    decor.PlaceAll(Planter(3, Brand, Gold), BothSides({{8.4f, 21, 90}}));
+    decor.PlaceAll(Planter(3, Brand, Gold), BothSides({{8.4f, 21, 90}, {8.4f, 8, 90}}));
     decor.PlaceAll(Bush(), BothSides({{8.6f, 27}, {8.6f, 11.5f}, {8.6f, 3}}));
     decor.PlaceAll(Bollard(Brand), BothSides(Row({3.2f, -4.2f}, {8.2f, -4.2f}, 3)));
     decor.PlaceAll(Bird(Stone, Iron), {{-2.4f, 7.6f, 40}, {3.2f, 31.5f, -60}});
