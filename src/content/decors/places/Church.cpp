@@ -163,6 +163,7 @@ void EncloseTheGreen(DecorBuilder& decor) {
     decor.Place(FlowerArch(), {0, GateLine});
     decor.PlaceAll(Flowers(Rose), BothSides(Row({2.8f, GateLine - 0.7f}, {9.6f, GateLine - 0.7f}, 6)));
     decor.PlaceAll(Bench(), BothSides({{9.6f, 13, 90}, {9.6f, 19, 90}, {9.6f, 25, 90}}));
+    decor.PlaceAll(Flowers(Blossom), BothSides({{10.2f, 8}, {10.3f, 16}, {10.2f, 22}}));
     decor.PlaceAll(Lamp(Slate), BothSides({{Side - 0.6f, GateLine - 0.6f}, {Side, 4.5f}}));
     decor.PlaceAll(Hedge(3, Shade(Leaf, 0.95f)), BothSides({{9.2f, 3.2f, -30}}));
 }

@@ -195,7 +195,7 @@ void Store(DecorBuilder& decor) {
     decor.PlaceAll(Bin(Leaf), {{-11, StoreLine - 0.6f}, {-12, StoreLine - 0.6f}});
     decor.Place(Bin(Blue), {-13, StoreLine - 0.6f});
     decor.Place(TrolleyShelter(Brand), {-12, 26, 90});
-    decor.Place(TrolleyShelter(Blue), {12, 8, -90});
+    decor.Place(TrolleyShelter(Blue), {12.5f, StoreLine - 5});
     decor.Place(TrolleyShelter(Brand), {-3, -9.5f, 180});
     decor.PlaceAll(Trolley(Brand), {{-6.5f, 31, 30}, {10, 17, -60}, {-12, -4, 150}});
     const Spot van{-19.5f, StoreLine + 5};
