@@ -172,7 +172,7 @@ void EncloseTheGreen(DecorBuilder& decor) {
 void DressTheVillage(DecorBuilder& decor) {
     Spots orchard;
     for (const float x : {15.5f, 21.0f}) {
-        for (const float z : {-1.0f, 6.0f, 13.0f, 20.0f}) orchard.push_back({x + z / 10, z, z * 7, 0.85f});
+        for (const float z : {-1.0f, 6.0f, 13.0f, 20.0f}) orchard.push_back({x + z / 10, z, 0, 0.85f});
     }
     decor.SolidAll(Tree(Blossom), Scattered(BothSides(orchard), 0.6f));
     decor.PlaceAll(Flowers(Snow), Scattered(BothSides(Row({13.5f, 0}, {13.5f, 24}, 5)), 1.5f));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/decors/Kit.h"
 #include "content/decors/places/Places.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,17 +25,24 @@ constexpr Vec2 SignSize{16, 3.5f};
 /// Low enough to stay clear of the mission panel at the top of the screen.
 constexpr float SignHeight = Hall.y + 1;
 
-/// The face of the roof sign: bold letters outlined on the brand's red, with room on the left for a trolley.
-constexpr const char* SignFace = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="140">
+/// "MARKET" in strokes, from 52 to 456 across and from 35 to 105 down.
+constexpr const char* Letters =
+    "M52 105V35L77 70L102 35V105M128 105L153 35L178 105M138 82H168M204 105V35H229C254 35 254 72 229 72H204"
+    "M228 72L252 105M278 35V105M318 35L284 74M295 62L320 105M384 35H344V105H384M344 70H376M404 35H456M430 "
+    "35V105";
+
+/// The face of the sign: bold letters outlined on the brand's red, with room on the left for a trolley.
+std::string SignFace() {
+    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="140">
 <rect width="640" height="140" fill="#f2506a"/>
 <rect x="8" y="8" width="624" height="124" rx="18" fill="none" stroke="#ffd447" stroke-width="8"/>
 <g fill="none" stroke-linecap="round" stroke-linejoin="round" transform="translate(116 0)">
-<path d="M52 105V35L77 70L102 35V105M128 105L153 35L178 105M138 82H168M204 105V35H229C254 35 254 72 229 72H204M228 72L252 105M278 35V105M318 35L284 74M295 62L320 105M384 35H344V105H384M344 70H376M404 35H456M430 35V105"
- stroke="#b8304f" stroke-width="26" transform="translate(3 4)"/>
-<path d="M52 105V35L77 70L102 35V105M128 105L153 35L178 105M138 82H168M204 105V35H229C254 35 254 72 229 72H204M228 72L252 105M278 35V105M318 35L284 74M295 62L320 105M384 35H344V105H384M344 70H376M404 35H456M430 35V105"
- stroke="#fffdf8" stroke-width="16"/>
+<path d="{0}" stroke="#b8304f" stroke-width="26" transform="translate(3 4)"/>
+<path d="{0}" stroke="#fffdf8" stroke-width="16"/>
 </g>
-</svg>)svg";
+</svg>)svg",
+                       Letters);
+}
 
 /// Goods on three shelves, seen through a shop window that is `width` wide: for a wall in the xy plane,
 /// standing on its origin.
@@ -88,7 +97,7 @@ void AddSign(DecorBuilder& decor, const Spot& spot) {
     const Spot face = spot.Then({0, -0.77f, 0, 1, SignHeight});
     SceneObject& sign = decor.Separate("Sign", Prop().Quad(SignSize, White), face.ToPlacement());
     sign.Get<MeshRenderer>().material =
-        UnlitMaterial(White, Sprites::FromSvg(SignFace)->texture, Blend::Opaque);
+        UnlitMaterial(White, Sprites::FromSvg(SignFace())->texture, Blend::Opaque);
     decor.Emblem("🛒", face.Then({-SignSize.x / 2 + 1.9f, -0.05f, 0, 2.4f}));
 }
 
@@ -218,10 +227,8 @@ void Store(DecorBuilder& decor) {
     decor.SolidAll(Car(Teal), {front[2], back[1]});
     decor.SolidAll(Car(Gold), {front[5], back[3]});
     decor.PlaceAll(Bench(Snow), BothSides({{8.3f, 15, 90}, {8.3f, 33, 90}}));
-    decor.PlaceAll(
-        Lamp(Iron),
-        BothSides(
-            {{11, 31, 0, 1.4f}, {11, 14, 0, 1.4f}, {11, -3, 0, 1.4f}, {27, 15, 0, 1.4f}, {27, -3, 0, 1.4f}}));
+    const Prop tallLamp = Prop().Add(Lamp(Iron), {Origin, {}, 1.4f});
+    decor.PlaceAll(tallLamp, BothSides({{11, 31}, {11, 14}, {11, -3}, {27, 15}, {27, -3}}));
     decor.SolidAll(Tree(), BothSides({{47, 34}, {47, 4}, {47, -26}, {14, -30}, {30, -30}}));
     decor.PlaceAll(Planter(3, Brand, Gold), BothSides({{8.4f, 21, 90}, {8.4f, 8, 90}}));
     decor.PlaceAll(Bush(), BothSides({{8.6f, 27}, {8.6f, 11.5f}, {8.6f, 3}}));
