@@ -18,11 +18,11 @@ using Dresser = void (*)(DecorBuilder&);
 /// By `DecorID`.
 constexpr std::array<Dresser, Orvane::DecorIDCount> Dressers{
     Park,            // Beach: stands in, with its far stage, until the beach is built
-    TownSquare,      // Church
+    Church,          // Church
     Funfair,         // Ice: stands in, with its far stage, until the ice rink is built
     Schoolyard,      // School1
     SportsField,     // School2
-    TownSquare,      // Store
+    Store,           // Store
     TownSquare,      // MapVille1
     ShoppingStreet,  // MapVille2
     Park,            // MapVille3

@@ -10,5 +10,6 @@
 #include "content/decors/props/Paving.h"
 #include "content/decors/props/Plants.h"
 #include "content/decors/props/Playground.h"
+#include "content/decors/props/Shops.h"
 #include "content/decors/props/Street.h"
 #include "content/decors/props/Vehicles.h"

@@ -122,10 +122,12 @@ TEST_P(DecorsTest, LetsTheSteepestShotReachTheGroundAtAnyYaw) {
     }
 }
 
-/// The decors that are built: the schools and the towns. The others still borrow a town's.
+/// The decors that are built. The beach and the ice rink still borrow a town's.
 std::vector<int> BuiltDecors() {
-    std::vector<int> ids{static_cast<int>(DecorID::School1), static_cast<int>(DecorID::School2)};
-    for (int id = static_cast<int>(DecorID::MapVille1); id < Orvane::DecorIDCount; ++id) ids.push_back(id);
+    std::vector<int> ids;
+    for (int id = static_cast<int>(DecorID::Church); id < Orvane::DecorIDCount; ++id) {
+        if (id != static_cast<int>(DecorID::Ice)) ids.push_back(id);
+    }
     return ids;
 }
 

@@ -4,6 +4,8 @@ namespace Content::Decors {
 
 class DecorBuilder;
 
+void Church(DecorBuilder& decor);
+void Store(DecorBuilder& decor);
 void Schoolyard(DecorBuilder& decor);
 void SportsField(DecorBuilder& decor);
 

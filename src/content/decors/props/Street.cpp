@@ -2,6 +2,7 @@
 
 #include "content/decors/props/Paving.h"
 #include "content/scene/Stage.h"
+#include "engine/math/RandomSource.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Scalar.h"
 
@@ -55,6 +56,23 @@ Prop Fence(float length, Color color) {
     return fence;
 }
 
+Prop LowWall(float length, Color stone) {
+    constexpr float Course = 0.28f;
+    Prop wall;
+    wall.Box({length, 0.8f, 0.5f}, Shade(stone, 0.93f), {0, 0.4f, 0});
+    // Staggered stones on both faces, so that the wall reads as built rather than cast.
+    RandomSource random(static_cast<std::uint64_t>(length * 10));
+    for (int course = 0; course < 3; ++course) {
+        const float y = Course * (course + 0.5f);
+        for (float x = -length / 2 + (course % 2) * 0.35f; x < length / 2 - 0.3f; x += 0.7f) {
+            const float width = std::min(0.62f, length / 2 - x);
+            const Color shade = Shade(stone, random.Float(0.97f, 1.1f));
+            wall.Box({width - 0.06f, Course - 0.06f, 0.56f}, shade, {x + width / 2, y, 0});
+        }
+    }
+    return wall.RoundedBox({length + 0.1f, 0.16f, 0.68f}, 0.06f, Shade(stone, 1.12f), {0, 0.88f, 0});
+}
+
 Prop Bollard(Color color) {
     Prop bollard;
     bollard.Detail(8).Lathe({{0.16f, 0}, {0.11f, 0.45f}, {0.18f, 0.52f}, {0.15f, 0.65f}, {0, 0.7f}}, color);
@@ -73,6 +91,24 @@ Prop Hydrant() {
     hydrant.Dome(0.22f, Cherry, {0, 0.62f, 0}).Detail(6).Cylinder(0.05f, 0.1f, Gold, {0, 0.86f, 0});
     return hydrant.Rod({-0.28f, 0.45f, 0}, {0.28f, 0.45f, 0}, 0.08f, Gold)
         .Rod({0, 0.4f, 0}, {0, 0.4f, -0.26f}, 0.1f, Gold);
+}
+
+Prop VendingMachine(Color body) {
+    constexpr std::array Drinks{Cherry, Gold, Teal, Orange, Blue, Pink};
+    constexpr float Front = -0.46f;
+    Prop machine;
+    machine.Detail(16).RoundedBox({1.2f, 2.1f, 0.9f}, 0.1f, body, {0, 1.05f, 0});
+    machine.Box({1.24f, 0.32f, 0.94f}, Snow, {0, 1.86f, 0})
+        .Box({0.8f, 0.26f, 0.1f}, Iron, {-0.12f, 0.34f, Front});
+    machine.Glow(0.7f).Quad({0.78f, 1.28f}, Shade(Glass, 1.35f), {-0.12f, 1.07f, Front - 0.01f});
+    for (int shelf = 0; shelf < 4; ++shelf) {
+        for (int column = 0; column < 4; ++column) {
+            const Color drink = Drinks[(shelf * 2 + column) % Drinks.size()];
+            machine.Quad({0.12f, 0.2f}, drink, {-0.42f + 0.2f * column, 0.6f + 0.3f * shelf, Front - 0.02f});
+        }
+    }
+    machine.Glow(0).Quad({0.22f, 0.5f}, Shade(body, 0.75f), {0.43f, 1.2f, Front - 0.01f});
+    return machine.Detail(6).Disc(0.05f, Gold, {{0.43f, 1.3f, Front - 0.02f}, {-90, 0, 0}});
 }
 
 Prop Crate(Color color) {

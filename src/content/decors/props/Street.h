@@ -17,6 +17,9 @@ Prop Lamp(Color post = Iron);
 /// Pickets along x, 1.1 high.
 Prop Fence(float length, Color color = Snow);
 
+/// Dry stone along x, capped, 0.95 high and 0.6 thick.
+Prop LowWall(float length, Color stone = Stone);
+
 /// 0.7 high.
 Prop Bollard(Color color = Iron);
 
@@ -25,6 +28,9 @@ Prop Bin(Color color = Teal);
 
 /// 0.9 high.
 Prop Hydrant();
+
+/// Drinks behind a lit window, 2.1 high, 1.2 wide and 0.9 deep.
+Prop VendingMachine(Color body);
 
 /// A cube of 1.
 Prop Crate(Color color = Wood);

@@ -31,13 +31,8 @@ constexpr std::array<Shop, 5> OtherShops{{
     {"🍦", Rgb(0xc8f0a8), Plum, Roof::Gable, 2},
 }};
 
-void AddShop(DecorBuilder& decor, const Shop& shop, const Spot& spot) {
-    constexpr float SignHeight = 3.75f;
-    Prop house = House({shop.wall, Plum, shop.trim, shop.roof, shop.storeys, ShopWidth, true});
-    house.Detail(14).Cylinder(0.85f, 0.2f, shop.trim, {{0, SignHeight, -0.6f}, {90, 0, 0}});
-    house.Glow(0.7f).Disc(0.73f, Snow, {{0, SignHeight, -0.73f}, {-90, 0, 0}});
-    decor.Solid(house, spot);
-    decor.Emblem(shop.sign, spot.Then({.z = -0.78f, .scale = 1.1f, .y = SignHeight}));
+void OpenShop(DecorBuilder& decor, const Shop& shop, const Spot& spot) {
+    AddShop(decor, {shop.wall, Plum, shop.trim, shop.roof, shop.storeys, ShopWidth, true}, shop.sign, spot);
 }
 
 Prop CoffeeCup() {
@@ -100,9 +95,9 @@ void Pave(DecorBuilder& decor) {
 }
 
 void BuildShops(DecorBuilder& decor) {
-    AddShop(decor, Cafe, {0, ShopLine});
-    AddShop(decor, Bakery, {-6, ShopLine});
-    AddShop(decor, Florist, {6, ShopLine});
+    OpenShop(decor, Cafe, {0, ShopLine});
+    OpenShop(decor, Bakery, {-6, ShopLine});
+    OpenShop(decor, Florist, {6, ShopLine});
     decor.Place(CoffeeCup(), {0, ShopLine + 1.8f, 0, 1.1f, 6.95f});
     AddBillboard(decor, {6.2f, ShopLine + 1.5f, 0, 0.92f, 3.95f}, Snow, 1.3f);
 
@@ -111,7 +106,7 @@ void BuildShops(DecorBuilder& decor) {
     for (const Spot& spot : BothSides(Row({33, -2, 90}, {33, -8, 90}, 2))) plots.push_back(spot);
     for (const Spot& spot : Row({-30, -14, 180}, {30, -14, 180}, 11)) plots.push_back(spot);
     for (std::size_t i = 0; i < plots.size(); ++i)
-        AddShop(decor, OtherShops[i % OtherShops.size()], plots[i]);
+        OpenShop(decor, OtherShops[i % OtherShops.size()], plots[i]);
 }
 
 }  // namespace
