@@ -7,7 +7,9 @@ class Analytics;
 class Attribution;
 class Haptics;
 class HeaderBidding;
+class PlacementAds;
 class SocialPlatform;
+class SurfaceAds;
 
 /// The back-ends of a run. Builders receive it and wire each component to the ones it needs.
 struct ServiceSet {
@@ -17,6 +19,8 @@ struct ServiceSet {
     SocialPlatform& social;
     Analytics& analytics;
     Haptics& haptics;
+    SurfaceAds& surfaceAds;
+    PlacementAds& placementAds;
 };
 
 }  // namespace Services

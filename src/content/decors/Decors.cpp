@@ -46,7 +46,7 @@ NavMeshPtr Stages(bool withFarStage) {
 /// Builds its decor when the object first becomes active.
 class Decor final : public Component {
 public:
-    explicit Decor(DecorID id) : _id(id) {}
+    Decor(DecorID id, std::function<void(SceneObject&)> finish) : _id(id), _finish(std::move(finish)) {}
 
 private:
     void OnCreate() override {
@@ -56,21 +56,24 @@ private:
         DecorBuilder builder(scenery, static_cast<std::uint64_t>(_id));
         Dressers.at(static_cast<std::size_t>(_id))(builder);
         builder.Finish();
+        if (_finish) _finish(scenery);
         scenery.SetActive(true);
     }
 
     DecorID _id;
+    std::function<void(SceneObject&)> _finish;
 };
 
 }  // namespace
 
-std::vector<Ref<SceneObject>> AddDecors(SceneObject& parent) {
+std::vector<Ref<SceneObject>> AddDecors(SceneObject& parent,
+                                        std::function<void(SceneObject& scenery)> finish) {
     std::vector<Ref<SceneObject>> decors;
     for (int index = 0; index < Orvane::DecorIDCount; ++index) {
         const auto id = static_cast<DecorID>(index);
         SceneObject& decor = parent.AddChild(std::string(ToString(id)));
         decor.SetActive(false);
-        decor.Add<Decor>(id);
+        decor.Add<Decor>(id, finish);
         decors.emplace_back(decor);
     }
     return decors;

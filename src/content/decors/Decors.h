@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -9,7 +10,9 @@ namespace Content {
 
 /// One inactive child for each `DecorID`, in its order. A decor is built inside its first activation, with
 /// its colliders, navigation mesh and weather, and kept from then on. `parent` stands at the origin.
-std::vector<Engine::Ref<Engine::SceneObject>> AddDecors(Engine::SceneObject& parent);
+/// `finish`, if given, is handed each decor's scenery once it is built, before it wakes.
+std::vector<Engine::Ref<Engine::SceneObject>> AddDecors(
+    Engine::SceneObject& parent, std::function<void(Engine::SceneObject& scenery)> finish = {});
 
 /// Whether `Stage::Far` is walkable too, and in plain sight.
 bool HasFarStage(Orvane::DecorID id);

@@ -4,6 +4,7 @@
 #include "content/decors/Decors.h"
 #include "content/effects/Effects.h"
 #include "content/levels/Campaign.h"
+#include "content/scene/Monetisation.h"
 #include "content/screens/Currencies.h"
 #include "content/screens/Screens.h"
 #include "content/weapons/PlayerRig.h"
@@ -19,7 +20,7 @@ namespace {
 
 using namespace Orvane;
 
-void BuildManagers(SceneObject& root, const GameContent& content) {
+void BuildManagers(SceneObject& root, const GameContent& content, const Services::ServiceSet& services) {
     root.Add<FxDictionnary>(NamedEffects(), ImpactEffects());
     root.Add<DataManager>();
     root.Add<BonusModule>(BonusTemplates());
@@ -27,23 +28,24 @@ void BuildManagers(SceneObject& root, const GameContent& content) {
     auto& maps = root.Add<ResourcesManager>();
     maps.numberMaps = static_cast<int>(content.levels.size());
     maps.ignoreFirstMapRandom = FirstReplayedMap;
+    AddMonetisation(root, services);
 }
 
-DecorManager& BuildDecors(SceneObject& root) {
+DecorManager& BuildDecors(SceneObject& root, const Services::ServiceSet& services) {
     auto& manager = root.Add<DecorManager>();
-    manager.decors = AddDecors(root);
+    manager.decors =
+        AddDecors(root, [services](SceneObject& scenery) { AddBillboardAds(scenery, services); });
     return manager;
 }
 
 }  // namespace
 
-void BuildGameScene(SceneObject& scene, const GameContent& content,
-                    const Services::ServiceSet& /*services*/) {
+void BuildGameScene(SceneObject& scene, const GameContent& content, const Services::ServiceSet& services) {
     auto& game = scene.AddChild("Game").Add<Game>();
-    BuildManagers(scene.AddChild("Managers"), content);
-    game.decorManager = BuildDecors(scene.AddChild("Decors"));
+    BuildManagers(scene.AddChild("Managers"), content, services);
+    game.decorManager = BuildDecors(scene.AddChild("Decors"), services);
     BuildPlayer(scene.AddChild("Player"), content.catalogue);
-    AddScreens(scene, game, content.looks);
+    AddScreens(scene, game, content.looks, services.surfaceAds);
 
     // The game starts last, so that everything else hears its first `Home`.
     game.Object().SetSiblingIndex(scene.ChildCount());

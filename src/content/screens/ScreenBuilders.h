@@ -1,10 +1,15 @@
 #pragma once
 
 #include "content/people/Looks.h"
+#include "content/ui/Layout.h"
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
 class Button;
+}
+
+namespace Services {
+class SurfaceAds;
 }
 
 namespace Orvane {
@@ -22,10 +27,13 @@ namespace Content::Screens {
 Orvane::MenuHome& AddHomeScreen(Engine::SceneObject& canvas);
 Orvane::MenuGame& AddGameScreen(Engine::SceneObject& canvas, const Looks& looks);
 Orvane::MenuWin& AddWinScreen(Engine::SceneObject& canvas);
-Orvane::MenuLose& AddLoseScreen(Engine::SceneObject& canvas);
+Orvane::MenuLose& AddLoseScreen(Engine::SceneObject& canvas, Services::SurfaceAds& adNetwork);
 void AddLoadingScreen(Engine::SceneObject& canvas);
 
 void AddLogo(Engine::SceneObject& screen);
+
+/// A framed 16:9 slot that the first in-world ad network fills; it hides with its frame while it has no ad.
+void AddAdSlot(Engine::SceneObject& screen, const Ui::Box& box, Services::SurfaceAds& network);
 Orvane::MissionManager& AddMissionPanel(Engine::SceneObject& screen, const Looks& looks);
 Orvane::InfiniteScroll& AddAmmunitionBar(Engine::SceneObject& screen);
 

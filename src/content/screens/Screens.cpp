@@ -10,12 +10,13 @@
 
 namespace Content {
 
-void AddScreens(Engine::SceneObject& scene, Orvane::Game& game, const Looks& looks) {
+void AddScreens(Engine::SceneObject& scene, Orvane::Game& game, const Looks& looks,
+                Services::SurfaceAds& adNetwork) {
     Engine::SceneObject& canvas = Ui::MakeScreen(scene.AddChild("Screens"), ScreensSortOrder).Object();
     game.menuHome = Screens::AddHomeScreen(canvas);
     game.menuGame = Screens::AddGameScreen(canvas, looks);
     game.menuWin = Screens::AddWinScreen(canvas);
-    game.menuLose = Screens::AddLoseScreen(canvas);
+    game.menuLose = Screens::AddLoseScreen(canvas, adNetwork);
     Screens::AddLoadingScreen(canvas);
 }
 

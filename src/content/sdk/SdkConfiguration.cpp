@@ -108,6 +108,10 @@ void Read(const JsonField& source, Services::LocalSettings& value) {
     read("failToDisplay", value.failToDisplay);
     read("failBids", value.failBids);
     read("failSocial", value.failSocial);
+    read("failSurfaceSession", value.failSurfaceSession);
+    read("failSurfaceUnits", value.failSurfaceUnits);
+    read("failPlacementAds", value.failPlacementAds);
+    read("placementRevenue", value.placementRevenue);
     read("deeplink", value.deeplink);
     read.RefuseOthers();
 }

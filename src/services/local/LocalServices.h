@@ -10,7 +10,9 @@
 #include "services/local/LocalHaptics.h"
 #include "services/local/LocalHeaderBidding.h"
 #include "services/local/LocalMediation.h"
+#include "services/local/LocalPlacementAds.h"
 #include "services/local/LocalSocial.h"
+#include "services/local/LocalSurfaceAds.h"
 
 namespace Services {
 
@@ -25,17 +27,23 @@ public:
     LocalSocial social{context};
     LocalAnalytics analytics{context};
     LocalHaptics haptics{context};
+    LocalSurfaceAds surfaceAds{context};
+    LocalPlacementAds placementAds{context};
 
     /// An empty `journalFile` keeps none.
     LocalServices(LocalSettings settings, std::string journalFile)
         : context{std::move(settings), Journal(std::move(journalFile))} {}
 
-    ServiceSet Set() { return {mediation, headerBidding, attribution, social, analytics, haptics}; }
+    ServiceSet Set() {
+        return {mediation, headerBidding, attribution, social, analytics, haptics, surfaceAds, placementAds};
+    }
 
     void Run(Engine::Phase phase) override {
         if (phase != Engine::Phase::Services) return;
         context.answers.Deliver();
         mediation.Update();
+        surfaceAds.Update();
+        placementAds.Update();
     }
 };
 

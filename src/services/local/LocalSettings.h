@@ -16,7 +16,13 @@ struct LocalSettings {
     bool failToLoad = false;
     bool failToDisplay = false;
     bool failBids = false;
-    bool failSocial = false;  ///< The social platform's initialisation completes without success.
+    bool failSocial = false;          ///< The social platform's initialisation completes without success.
+    bool failSurfaceSession = false;  ///< The first in-world network's session never becomes active.
+    bool failSurfaceUnits = false;    ///< Its surfaces fail to activate.
+    bool failPlacementAds = false;    ///< The second in-world network has no ad to show.
+
+    /// US dollars net for each impression of the second in-world network.
+    double placementRevenue = 0;
 
     /// What attribution says of the install.
     DeeplinkData deeplink;

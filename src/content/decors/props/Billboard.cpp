@@ -34,11 +34,16 @@ void AddBillboard(DecorBuilder& decor, const Spot& spot, Color frame, float legs
     board.center = {0, middle, 0};
     board.size = Board;
 
-    SceneObject& surface = billboard.AddChild("AdSurface", {0, middle, -0.18f});
-    MeshRenderer& face =
-        surface.Add<MeshRenderer>(Prop().Quad(Face, White).Build(),
-                                  UnlitMaterial(White, Sprites::FromSvg(Poster)->texture, Blend::Opaque));
-    face.castsShadow = face.receivesShadow = false;
+    const auto addFace = [&](std::string name, float z) {
+        SceneObject& surface = billboard.AddChild(std::move(name), {0, middle, z});
+        MeshRenderer& face =
+            surface.Add<MeshRenderer>(Prop().Quad(Face, White).Build(),
+                                      UnlitMaterial(White, Sprites::FromSvg(Poster)->texture, Blend::Opaque));
+        face.castsShadow = face.receivesShadow = false;
+        return &surface;
+    };
+    addFace("AdSurface", -Board.z / 2 - 0.03f);
+    addFace("AdPlacement", Board.z / 2 + 0.03f)->SetLocalRotation(Euler(0, 180, 0));
 }
 
 }  // namespace Content::Decors

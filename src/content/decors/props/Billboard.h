@@ -4,8 +4,9 @@
 
 namespace Content::Decors {
 
-/// A hoarding on two legs: an object "Billboard" whose child "AdSurface" draws the 16:9 face, 4.8 wide, with
-/// a material of its own. `legs` is the height of the face's lower edge above the spot.
+/// A hoarding on two legs: an object "Billboard" whose children "AdSurface" and, at the back, "AdPlacement"
+/// draw the 16:9 faces, 4.8 wide, each with a material of its own. `legs` is the height of the face's lower
+/// edge above the spot.
 void AddBillboard(DecorBuilder& decor, const Spot& spot, Color frame, float legs = 2.5f);
 
 }  // namespace Content::Decors

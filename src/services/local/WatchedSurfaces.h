@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "services/AdSurface.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Services {
+
+/// The surfaces that a local in-world network holds, and how long each filled one has been in view.
+class WatchedSurfaces {
+public:
+    /// A filled surface counts one impression once it has been in view this long without a break.
+    static constexpr double ImpressionSeconds = 1;
+
+    struct Entry {
+        Engine::Ref<AdSurface> surface;
+        bool filled = false;
+        bool counted = false;
+        double inViewSince = -1;  ///< Real seconds; negative while out of view.
+    };
+
+    void Enlist(AdSurface& surface);
+    void Withdraw(const AdSurface& surface);
+
+    /// Whether it is live and enlisted.
+    bool Holds(const Engine::Ref<AdSurface>& surface) { return surface && Find(*surface); }
+
+    /// The live ones.
+    std::vector<Entry*> Entries();
+
+    /// Paints the surface, which then counts as filled.
+    void Fill(AdSurface& surface, Engine::TexturePtr picture);
+
+    /// Once a frame: `onSeen` runs once for each filled surface that has just been in view long enough.
+    void Watch(const Engine::Camera* camera, const std::function<void(AdSurface&)>& onSeen);
+
+private:
+    Entry* Find(const AdSurface& surface);
+
+    std::vector<Entry> _entries;
+};
+
+}  // namespace Services

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "game/core/Cam.h"
+#include "game/monetisation/AdvertyManager.h"
+#include "game/monetisation/ReplaceUIUnit.h"
+#include "services/AdSurface.h"
+#include "services/local/LocalServices.h"
+#include "support/GameTest.h"
+#include "support/JournalCapture.h"
+#include "zendra/analytics/AnalyticsManager.h"
+#include "zendra/core/OVManager.h"
+
+namespace Orvane {
+namespace {
+
+using testing::ElementsAre;
+
+class InWorldAdsTest : public Testing::GameTest {
+protected:
+    std::optional<Testing::JournalCapture> journal;
+
+    /// On a town whose billboard faces the player; time enough for every surface to get its ad.
+    void StartInTown(const std::string& services = "{}") {
+        Configure(R"({"services": )" + services + "}");
+        StartOn(R"({"decor": "MapVille1", "people": [{"id": "Artist", "at": [0, 13]}],
+                    "missions": [{"first": "Artist", "feeling": "Love"}]})");
+        journal.emplace();
+        RunFor(2);
+    }
+
+    static SceneObject& Billboard(std::string_view face) {
+        return *FindInScene("Billboard")->FindChild(face);
+    }
+
+    static SceneObject* FindInScene(std::string_view name) {
+        for (SceneObject* root : World::Current().SceneRoots()) {
+            if (SceneObject* found = root->FindChild(name)) return found;
+        }
+        return nullptr;
+    }
+
+    /// The lose screen starts its slot when it is first shown.
+    SceneObject& LoseScreenSlot() {
+        TheGame().SetState(Game::States::Playing);
+        TheGame().SetState(Game::States::Lose);
+        Step();
+        return *FindInScene("AdSlot");
+    }
+
+    static const TexturePtr& TextureOf(const SceneObject& face) {
+        return face.Get<MeshRenderer>().material->texture;
+    }
+};
+
+TEST_F(InWorldAdsTest, WithAnActiveSessionTheSurfacesShowTheirAdsAndCountWhatIsSeen) {
+    StartInTown();
+    const TexturePtr fallback = TextureOf(Billboard("AdPlacement"));
+    ASSERT_TRUE(Billboard("AdSurface").Get<MeshRenderer>().IsActiveAndEnabled());
+    EXPECT_NE(TextureOf(Billboard("AdSurface")), fallback);
+
+    SceneObject& slot = LoseScreenSlot();
+    RunFor(2);
+    EXPECT_TRUE(slot.Get<Image>().IsActiveAndEnabled());
+    EXPECT_NE(slot.FindChild("AdUnit")->Get<RawImage>().texture, nullptr);
+    EXPECT_THAT(journal->Values("surfaceAds", "Impression", "placement"),
+                ElementsAre("MapVille1 billboard", "MenuLose slot"));
+}
+
+TEST_F(InWorldAdsTest, FailedUnitsKeepTheirPosterOrHide) {
+    StartInTown(R"({"failSurfaceUnits": true, "failPlacementAds": true})");
+    EXPECT_EQ(TextureOf(Billboard("AdSurface")), TextureOf(Billboard("AdPlacement")));
+    EXPECT_TRUE(Billboard("AdSurface").Get<MeshRenderer>().IsActiveAndEnabled());
+
+    SceneObject& slot = LoseScreenSlot();
+    RunFor(1);
+    EXPECT_FALSE(slot.Get<Image>().IsEnabled());
+    EXPECT_FALSE(slot.FindChild("AdUnit")->Get<RawImage>().IsEnabled());
+    EXPECT_THAT(journal->Values("surfaceAds", "Impression", "placement"), testing::IsEmpty());
+}
+
+// Surfaces that were there from the start keep going; one that starts after the failure switches off.
+TEST_F(InWorldAdsTest, AFailedSessionSwitchesOffTheSurfacesThatStartLater) {
+    StartInTown(R"({"failSurfaceSession": true})");
+    EXPECT_FALSE(AdvertyManager::Instance->CanDisplayAds());
+    EXPECT_TRUE(Billboard("AdSurface").IsActiveInHierarchy());
+
+    SceneObject& frame = World::Current().AddRoot("LateFrame");
+    SceneObject& late = frame.AddChild("LateSlot");
+    late.Add<RawImage>();
+    late.Add<ReplaceUIUnit>().gParent = frame;
+    Step();
+    EXPECT_FALSE(late.IsActive());
+    EXPECT_FALSE(frame.IsActive());
+}
+
+TEST_F(InWorldAdsTest, ADuplicateManagerLeavesTheFirstAndSurfacesOutliveTheManagerQuietly) {
+    StartInTown();
+    const Ref<AdvertyManager> first = AdvertyManager::Instance;
+    first->Object().Add<AdvertyManager>();
+    Step();
+    EXPECT_EQ(AdvertyManager::Instance, first);
+
+    // Teardown order is not ours to choose: the manager may go before its surfaces.
+    first->Destroy();
+    Step();
+    EXPECT_EQ(AdvertyManager::Instance, nullptr);
+    Quit();
+}
+
+TEST_F(InWorldAdsTest, SecondNetworkImpressionsAndClicksGoToTheSession) {
+    StartInTown(R"({"placementRevenue": 0.1234567890123})");
+    // Where a player behind the billboard would stand, looking back at it.
+    SceneObject& camera = OVBehaviour::CAM->ovCamera->Object();
+    camera.SetPosition(Billboard("AdPlacement").Position() + Vec3(0, 0, 8));
+    camera.SetRotation(Euler(0, 180, 0));
+    RunFor(1.5f);
+    app->Backends().placementAds.Click(Billboard("AdPlacement").Get<Services::AdSurface>());
+    Step();
+
+    Zendra::SessionData& session = Zendra::OVManager::instance->analyticsManager->GetSession();
+    ASSERT_EQ(session.ads_inapp.size(), 1u);
+    EXPECT_EQ(session.ads_inapp[0].revenue, 0.1234567890123f);
+    EXPECT_EQ(session.ads_inapp[0].country_code, "FR");
+    EXPECT_EQ(session.ads_inapp[0].currency, "USD");
+    EXPECT_THAT(session.events,
+                testing::IsSupersetOf({testing::Pair("inapp_show", 1), testing::Pair("inapp_click", 1)}));
+}
+
+}  // namespace
+}  // namespace Orvane
