@@ -1,6 +1,7 @@
 #include "content/decors/Decors.h"
 
 #include "content/decors/DecorBuilder.h"
+#include "content/decors/places/Places.h"
 #include "content/decors/towns/Towns.h"
 #include "content/scene/Stage.h"
 #include "engine/core/AssetCache.h"
@@ -16,9 +17,9 @@ using Dresser = void (*)(DecorBuilder&);
 
 /// By `DecorID`.
 constexpr std::array<Dresser, Orvane::DecorIDCount> Dressers{
-    Park,            // Beach: stands in, with its far stage, until the beach is built
+    Beach,           // Beach
     TownSquare,      // Church
-    Funfair,         // Ice: stands in, with its far stage, until the ice rink is built
+    Ice,             // Ice
     TownSquare,      // School1
     TownSquare,      // School2
     TownSquare,      // Store

@@ -122,9 +122,13 @@ TEST_P(DecorsTest, LetsTheSteepestShotReachTheGroundAtAnyYaw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, DecorsTest,
-                         testing::Range(static_cast<int>(DecorID::MapVille1), Orvane::DecorIDCount),
-                         [](const auto& info) { return std::string(Orvane::DecorIDNames.at(info.param)); });
+INSTANTIATE_TEST_SUITE_P(
+    All, DecorsTest,
+    testing::Values(static_cast<int>(DecorID::Beach), static_cast<int>(DecorID::Ice),
+                    static_cast<int>(DecorID::MapVille1), static_cast<int>(DecorID::MapVille2),
+                    static_cast<int>(DecorID::MapVille3), static_cast<int>(DecorID::MapVille4),
+                    static_cast<int>(DecorID::MapVille5), static_cast<int>(DecorID::MapVille6)),
+    [](const auto& info) { return std::string(Orvane::DecorIDNames.at(info.param)); });
 
 }  // namespace
 }  // namespace Content

@@ -11,6 +11,12 @@ Prop Car(Color paint);
 /// Side on, heading for -x: 5.2 long and 3 high, with a blank flank for an emblem.
 Prop Van(Color paint, Color stripe);
 
+/// Afloat, along x, with its deck at height 1.
+Prop Hull(Vec2 size, Color paint);
+
+/// Afloat, along x, 6.5 high with its sails set.
+Prop SailingBoat(Color paint, Color jib);
+
 /// Two wheels on an axle along z, `track` apart, resting on the ground.
 Prop Axle(float radius, float track);
 

@@ -1,0 +1,279 @@
+#include "content/decors/Kit.h"
+#include "content/decors/places/Places.h"
+#include "content/effects/Flourishes.h"
+#include "engine/math/Scalar.h"
+
+namespace Content::Decors {
+namespace {
+
+/// Where the water starts: just behind the far stage, so that its people stand at the water's edge.
+constexpr float Shore = 58;
+constexpr float PierX = 16;
+constexpr float PierEnd = 112;
+constexpr float PierDeck = 1.6f;
+constexpr float PierTop = PierDeck + 0.15f;
+
+constexpr Color Sand = Rgb(0xffe2a6);
+constexpr Color WetSand = Rgb(0xf2c88e);
+constexpr Color Shallows = Rgb(0x5fe0dc);
+constexpr Color Sea = Rgb(0x2fa9ec);
+constexpr Color Foam = Rgb(0xf2feff);
+constexpr Color Driftwood = Rgb(0xf0c486);
+constexpr Color Lifeguard = Rgb(0xff5a4f);
+constexpr std::array Brights{Cherry, Gold, Teal, Pink, Blue, Orange, Lilac, Mint};
+
+Prop LifeguardTower(bool withHut) {
+    constexpr float Deck = 2.7f;
+    Prop tower;
+    tower.Detail(6);
+    for (const Vec3 foot :
+         {Vec3(1.7f, 0, 1.7f), Vec3(-1.7f, 0, 1.7f), Vec3(1.7f, 0, -1.7f), Vec3(-1.7f, 0, -1.7f)})
+        tower.Rod(foot, foot * 0.62f + Vec3(0, Deck, 0), 0.13f, Snow);
+    tower.AddPair(Prop().Detail(4).Rod({1.6f, 0.6f, -1.6f}, {1.1f, 2.2f, 1.1f}, 0.06f, Lifeguard));
+    tower.Box({3.2f, 0.2f, 3.2f}, Driftwood, {0, Deck - 0.12f, 0});
+    for (float y = 0.3f; y < Deck; y += 0.45f)
+        tower.Box({1, 0.07f, 0.22f}, Driftwood, {0, y, -1.9f - (Deck - y) * 0.25f});
+    if (!withHut) return tower;
+    tower.Box({2.6f, 1.9f, 2.4f}, Lifeguard, {0, Deck + 1.05f, 0.2f})
+        .Box({2.62f, 0.5f, 2.42f}, Snow, {0, Deck + 1.05f, 0.2f});
+    tower.Add(PitchedRoof({3, 0.9f, 2.6f}, Lifeguard, Snow), {{0, Deck + 2, 0.2f}, {0, 90, 0}});
+    tower.Glow(0.4f).Quad({1.8f, 0.7f}, Glass, {0, Deck + 1.5f, -1.02f}).Glow(0);
+    tower.Add(Flag(2.4f, Cherry), {1.2f, Deck + 2.7f, 0.6f})
+        .Add(Lifebuoy(), {{0, Deck + 0.75f, -1.05f}, {90, 0, 0}});
+    return tower.Detail(6).Cylinder(0.05f, 1.1f, Snow, {1.6f, Deck + 0.55f, -1.6f});
+}
+
+/// With its door to -z: 2.6 wide and 4.2 high.
+Prop BeachHut(Color paint) {
+    constexpr Vec3 Size{2.6f, 2.6f, 2.6f};
+    constexpr int Planks = 7;
+    Prop hut;
+    hut.Box({Size.x + 0.4f, 0.3f, Size.z + 1.4f}, Driftwood, {0, 0.15f, Size.z / 2 - 0.6f});
+    for (int i = 0; i < Planks; ++i) {
+        const float x = Size.x * ((i + 0.5f) / Planks - 0.5f);
+        hut.Box({Size.x / Planks, Size.y, Size.z}, i % 2 ? Snow : paint, {x, 0.3f + Size.y / 2, Size.z / 2});
+    }
+    hut.Add(PitchedRoof({Size.x, 1.3f, Size.z}, Snow, Shade(paint, 0.8f)), {0, Size.y + 0.3f, Size.z / 2});
+    hut.Add(Door(Shade(paint, 0.75f)), {{0, 0.3f, -0.02f}, {}, {0.8f, 0.8f, 1}});
+    return hut.Detail(10).Disc(0.3f, Gold, {{0, Size.y + 0.85f, -0.04f}, {-90, 0, 0}});
+}
+
+/// Flat on the sand, striped along its length.
+Prop Towel(Color even, Color odd) {
+    return Prop().Add(Tiles({{-0.8f, -1.4f}, {0.8f, 1.4f}}, {0.4f, 2.8f}, even, odd), {0, 0.02f, 0});
+}
+
+/// Its back to +z.
+Prop Lounger(Color cushion) {
+    Prop lounger;
+    lounger.Box({0.75f, 0.12f, 1.5f}, Snow, {0, 0.35f, -0.35f})
+        .Box({0.75f, 0.12f, 0.95f}, Snow, {{0, 0.62f, 0.72f}, {-35, 0, 0}});
+    lounger.Box({0.65f, 0.08f, 1.45f}, cushion, {0, 0.44f, -0.35f})
+        .Box({0.65f, 0.08f, 0.9f}, cushion, {{0, 0.7f, 0.68f}, {-35, 0, 0}});
+    for (const float z : {-1.0f, 0.3f})
+        lounger.AddPair(Prop().Box({0.08f, 0.35f, 0.08f}, Snow, {0.32f, 0.17f, z}));
+    return lounger;
+}
+
+Prop BeachBall() {
+    Prop ball;
+    ball.Detail(10);
+    for (int band = 0; band < 6; ++band) {
+        const auto edge = [](int i) {
+            const float angle = Pi * i / 6;
+            return Vec2(0.32f * std::sin(angle), 0.32f - 0.32f * std::cos(angle));
+        };
+        ball.Lathe({edge(band), edge(band + 1)}, band % 2 ? Snow : Brights[band],
+                   {{0, 0.32f, 0.32f}, {90, 0, 0}});
+    }
+    return ball;
+}
+
+Prop Sandcastle() {
+    Prop castle;
+    castle.Box({1.4f, 0.5f, 1.4f}, Shade(WetSand, 0.95f), {0, 0.25f, 0});
+    castle.Detail(8);
+    for (const Spot& corner : Ring({0, 0}, 0.95f, 45, 315, 4)) {
+        castle.Lathe({{0.3f, 0}, {0.26f, 0.75f}, {0.3f, 0.78f}, {0.3f, 0.9f}, {0, 0.9f}}, WetSand,
+                     {corner.x, 0, corner.z});
+    }
+    castle.Lathe({{0.42f, 0.5f}, {0.36f, 1.2f}, {0, 1.55f}}, WetSand);
+    castle.Add(Flag(0.6f, Cherry), {{0, 1.5f, 0}, {}, 0.6f});
+    castle.Lathe({{0.17f, 0}, {0.22f, 0.35f}}, Blue, {1.2f, 0, -0.5f});
+    return castle.Detail(4).Rod({1.2f, 0.3f, -0.5f}, {1.35f, 0.75f, -0.4f}, 0.03f, Gold);
+}
+
+/// Stuck upright in the sand.
+Prop Surfboard(Color paint) {
+    Prop board;
+    board.Detail(12).Ellipsoid({0.32f, 1.2f, 0.07f}, paint, {{0, 1.05f, 0}, {-8, 0, 0}});
+    return board.Ellipsoid({0.08f, 1.1f, 0.08f}, Snow, {{0, 1.05f, 0}, {-8, 0, 0}});
+}
+
+Prop VolleyballNet() {
+    constexpr float Half = 4.5f;
+    Prop net;
+    net.Detail(6).AddPair(Prop().Detail(6).Cylinder(0.09f, 2.6f, Snow, {Half, 1.3f, 0}));
+    net.Box({2 * Half, 0.12f, 0.04f}, Snow, {0, 2.4f, 0}).Box({2 * Half, 0.04f, 0.04f}, Snow, {0, 1.5f, 0});
+    for (float x = 0.5f - Half; x < Half; x += 0.5f) net.Box({0.025f, 0.9f, 0.025f}, Iron, {x, 1.95f, 0});
+    for (const float y : {1.72f, 1.95f, 2.18f}) net.Box({2 * Half, 0.025f, 0.025f}, Iron, {0, y, 0});
+    return net;
+}
+
+Prop Kiosk(Color paint) {
+    Prop kiosk;
+    kiosk.Box({3.4f, 1.2f, 2.2f}, paint, {0, 0.6f, 0}).Box({3.6f, 0.14f, 2.4f}, Snow, {0, 1.27f, 0});
+    kiosk.Box({3.4f, 2.6f, 0.5f}, Shade(paint, 1.3f), {0, 1.3f, 1});
+    kiosk.AddPair(Prop().Box({0.16f, 1.4f, 0.16f}, Snow, {1.62f, 2, -1}));
+    kiosk.Add(Striped(2.7f, 2.7f, 0.25f, Snow, paint, 10), {{0, 2.7f, 0}, {}, {0.75f, 1, 0.55f}});
+    return kiosk.Add(Striped(2.7f, 0, 1.1f, paint, Snow, 10), {{0, 2.95f, 0}, {}, {0.75f, 1, 0.55f}});
+}
+
+Prop PierSpan(float length) {
+    constexpr float Width = 4;
+    Prop span;
+    span.Box({Width, 0.3f, length}, Driftwood, {0, PierDeck, 0});
+    span.AddPair(Prop().Box({0.12f, 0.12f, length}, Snow, {Width / 2, PierDeck + 1, 0}));
+    span.Detail(6);
+    for (float z = -length / 2; z < length / 2 - 0.1f; z += 4) {
+        span.AddPair(
+            Prop().Detail(6).Cylinder(0.22f, PierDeck, Bark, {Width / 2 - 0.2f, PierDeck / 2, z + 2}));
+        span.AddPair(Prop().Box({0.1f, 1, 0.1f}, Snow, {Width / 2, PierDeck + 0.5f, z}));
+    }
+    return span;
+}
+
+Prop Pavilion() {
+    constexpr float Radius = 5;
+    Prop pavilion;
+    pavilion.Detail(16).Cylinder(Radius + 0.6f, 0.4f, Driftwood, {0, PierDeck, 0});
+    pavilion.Detail(6);
+    for (const Spot& post : Ring({0, 0}, Radius, 0, 315, 8))
+        pavilion.Cylinder(0.18f, 3.4f, Snow, {post.x, PierDeck + 1.9f, post.z});
+    pavilion.Add(Striped(Radius + 0.6f, Radius + 0.6f, 0.6f, Snow, Lifeguard, 16), {0, PierDeck + 3.5f, 0})
+        .Add(Striped(Radius + 0.6f, 0, 3.4f, Lifeguard, Snow, 16), {0, PierDeck + 4.1f, 0});
+    pavilion.Detail(8).Sphere(0.45f, Gold, {0, PierDeck + 7.6f, 0});
+    return pavilion.Add(Flag(2, Gold), {0, PierDeck + 7.9f, 0});
+}
+
+void Shoreline(DecorBuilder& decor) {
+    decor.Ground(Sand);
+    MeshBuilder ripples;
+    for (const Spot& spot : Scattered(Row({-60, 36}, {60, 36}, 40), 14))
+        ripples.Add(Oval({spot.x, spot.z}, {1.6f, 0.14f}, Shade(Sand, 0.96f)));
+    decor.Paint(ripples.Add(Patch({{-700, 52}, {700, Shore}}, WetSand)));
+    decor.Paint(Patch({{-700, Shore}, {700, 700}}, Shallows));
+
+    // Lapping waves: each leaves a crescent of foam on the wet sand.
+    MeshBuilder foam;
+    MeshBuilder water;
+    for (const Spot& spot : Scattered(Row({-150, Shore}, {150, Shore}, 34), 1.5f)) {
+        foam.Add(Oval({spot.x, Shore - 0.6f}, {5.5f * spot.scale, 1.6f}, Foam));
+        water.Add(Oval({spot.x, Shore - 0.2f}, {5.3f * spot.scale, 1.5f}, Shallows));
+    }
+    decor.Paint(foam);
+    decor.Paint(water);
+    decor.Paint(Patch({{-700, Shore + 16}, {700, 700}}, Sea));
+
+    MeshBuilder crests;
+    for (const float z : {Shore + 6, Shore + 11, Shore + 24, Shore + 40, Shore + 65, Shore + 110}) {
+        const Spots spots =
+            Scattered(Row({-z * 1.4f, z}, {z * 1.4f, z}, 14 + static_cast<int>(z) % 5), z / 12);
+        for (const Spot& spot : spots) crests.Add(Oval({spot.x, spot.z}, {z / 24, z / 260}, Foam));
+    }
+    decor.Paint(crests);
+
+    MeshBuilder towels;
+    const Spots spots{{-12, 10, 20}, {-15, 16, -10}, {-10.5f, 24, 15}, {12.5f, 7, -15}, {10.5f, 15, 10},
+                      {13, 25, 25},  {-22, 40, 0},   {24, 42, 20},     {-9, -4, 90},    {9, -3.5f, 80}};
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        towels.Add(Towel(Brights[i % Brights.size()], i % 3 ? Snow : Gold), spots[i].ToPlacement());
+    }
+    decor.Paint(towels);
+    decor.Paint(Slabs({{-70, -14}, {70, -8}}, {3.2f, 0.55f}, Driftwood, 0.05f));
+}
+
+void BuildPier(DecorBuilder& decor) {
+    constexpr float Start = -8;
+    const float length = PierEnd - Start;
+    decor.Place(PierSpan(length), {PierX, Start + length / 2});
+    decor.PlaceAll(Lamp(Snow),
+                   Row({PierX - 2.1f, 14, 0, 0.8f, PierTop}, {PierX - 2.1f, 98, 0, 0.8f, PierTop}, 8));
+    decor.PlaceAll(Lamp(Snow),
+                   Row({PierX + 2.1f, 14, 0, 0.8f, PierTop}, {PierX + 2.1f, 98, 0, 0.8f, PierTop}, 8));
+    decor.Solid(Pavilion(), {PierX, PierEnd + 5});
+    decor.PlaceAll(Bench(Snow), {{PierX - 1.3f, 40, 90, 1, PierTop}, {PierX + 1.3f, 70, -90, 1, PierTop}});
+    decor.Place(Lifebuoy(), {PierX - 2.05f, 58, 90, 1.1f, PierTop + 0.5f});
+    decor.PlaceAll(Bird(Snow, Snow),
+                   {{PierX + 2, 30, 200, 1.2f, PierTop + 0.9f}, {PierX - 2, 85, 30, 1.2f, PierTop + 0.9f}});
+}
+
+void Bob(DecorBuilder& decor, const Prop& prop, const Spot& spot, float height) {
+    Fx::Bob(decor.Separate("Afloat", prop, spot.ToPlacement()), height, 1.3f + spot.z / 90);
+}
+
+void SetOutTheBeach(DecorBuilder& decor) {
+    decor.SolidAll(Parasol(Cherry), {{-11, 12.5f}, {12, 16, 30}, {-24, 30, 0, 1.2f}});
+    decor.SolidAll(Parasol(Teal), {{-13.5f, 21, 40}, {11, 7}, {26, 36, 0, 1.2f}});
+    decor.SolidAll(Parasol(Gold, Blue), {{13.5f, 27, 10}, {-10, -5, 0}, {-30, 12, 0, 1.2f}});
+    decor.SolidAll(Parasol(Pink), {{-16, 4}, {10.5f, -4}, {30, 20, 0, 1.2f}});
+    decor.PlaceAll(Lounger(Blue), {{-13.5f, 5, 190}, {-12.2f, 5.2f, 170}, {-32, 24, 180}});
+    decor.PlaceAll(Lounger(Cherry), {{14, 11.5f, 160}, {15.2f, 12, 180}, {28, 30, 200}});
+    decor.PlaceAll(BeachBall(), {{-8.2f, 8}, {9, 21.5f}, {-16, 34}});
+    decor.PlaceAll(Sandcastle(), {{-9.5f, 29, 20}, {8.8f, 34, -30, 1.2f}, {-6, -5, 150}});
+    decor.PlaceAll(Surfboard(Orange), {{-19.5f, -6, 180}, {22, 48, -20, 1.2f}});
+    decor.PlaceAll(Surfboard(Teal), {{-18.6f, -6.2f, 170}, {-26, 50, 10, 1.2f}});
+    decor.PlaceAll(Surfboard(Pink), {{-17.7f, -6, 190}});
+    decor.Solid(VolleyballNet(), {-24, 8, 80});
+    decor.Solid(LifeguardTower(true), {-34, 42, 30, 1.1f});
+    decor.Place(Flag(3, Cherry), {-30, 46});
+    decor.Place(Flag(3, Gold), {-37.5f, 46});
+    decor.Solid(Kiosk(Pink), {-13, -10, 180});
+    decor.Emblem("🍦", Spot{-13, -10, 180}.Then({0, 0, 0, 1.3f, 4.75f}));
+    decor.Solid(Kiosk(Teal), {-24, -10, 180});
+    decor.Emblem("🏄", Spot{-24, -10, 180}.Then({0, 0, 0, 1.3f, 4.75f}));
+    decor.PlaceAll(Rock(Rgb(0xd9c6b8)), {{-42, 55, 0, 2}, {45, 54, 60, 2.4f}, {-20, 58, 10, 1.3f}});
+    decor.PlaceAll(Lifebuoy(), {{-8, 56, 0, 1, 0.1f}});
+
+    for (int i = 0; i < 14; ++i) {
+        const float x = -40 + 6 * i;
+        if (std::abs(x - PierX) < 4 || std::abs(x + 13) < 3 || std::abs(x + 24) < 3) continue;
+        decor.Solid(BeachHut(Brights[i % Brights.size()]), {x, -16, 180});
+    }
+    decor.SolidAll(Palm(), {{-7, -20, 200, 1.1f},
+                            {5, -19, 150, 1.2f},
+                            {-31, -20, 230},
+                            {27, -19, 120, 1.1f},
+                            {-19, -22, 170, 1.15f},
+                            {11, -22, 250}});
+    decor.SolidAll(Palm(Shade(Leaf, 1.1f)), {{-20, 20, 90, 1.1f},
+                                             {-38, 6, 60, 1.2f},
+                                             {21, 4, 270, 1.1f},
+                                             {38, 10, 300, 1.2f},
+                                             {-44, 30, 30, 1.3f},
+                                             {45, 32, 250, 1.3f}});
+    decor.PlaceAll(Bench(Driftwood), {{-3, -8.4f, 180}, {3, -8.4f, 180}});
+    decor.PlaceAll(Lamp(Lifeguard), {{-6, -9}, {6, -9}, {-30, -9}, {24, -9}});
+}
+
+}  // namespace
+
+void Beach(DecorBuilder& decor) {
+    decor.weather.sky.zenith = Rgb(0x3aa2f7);
+    decor.weather.sky.horizon = Rgb(0xe4f7ff);
+    Shoreline(decor);
+    decor.Place(Perch(Driftwood, Snow), {});
+    decor.Place(LifeguardTower(false), {});
+    BuildPier(decor);
+    SetOutTheBeach(decor);
+
+    Bob(decor, SailingBoat(Snow, Cherry), {-26, 135, 20, 1.4f}, 0.2f);
+    Bob(decor, SailingBoat(Blue, Gold), {42, 190, -30, 1.6f}, 0.2f);
+    Bob(decor, Lifebuoy(), {-5, 66, 0, 1.3f}, 0.06f);
+    decor.Backdrop(HotAirBalloon(Gold, Cherry), {35, 150, 0, 0.5f, 24});
+    AddSkyline(decor, Rgb(0xffc9b8), {120, 240});
+    AddHills(decor, Rgb(0x8ed98c), {62, 298});
+    AddClouds(decor);
+}
+
+}  // namespace Content::Decors
