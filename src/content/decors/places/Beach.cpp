@@ -8,7 +8,7 @@ namespace {
 
 /// Where the water starts: just behind the far stage, so that its people stand at the water's edge.
 constexpr float Shore = 58;
-constexpr float PierX = 16;
+constexpr float PierX = -16;
 constexpr float PierEnd = 112;
 constexpr float PierDeck = 1.6f;
 constexpr float PierTop = PierDeck + 0.15f;
@@ -120,6 +120,22 @@ Prop VolleyballNet() {
     return net;
 }
 
+/// The lines of a volleyball court, 16 along x by 8.
+MeshBuilder Court(Vec2 center) {
+    constexpr Vec2 Half{8, 4};
+    constexpr float Line = 0.1f;
+    MeshBuilder court;
+    for (const float side : {-1.0f, 1.0f}) {
+        court.Add(
+            Patch({center + Vec2(-Half.x, side * Half.y - Line), center + Vec2(Half.x, side * Half.y + Line)},
+                  Snow));
+        court.Add(Patch({center + Vec2(side * Half.x - Line, Line - Half.y),
+                         center + Vec2(side * Half.x + Line, Half.y - Line)},
+                        Snow));
+    }
+    return court;
+}
+
 Prop Kiosk(Color paint) {
     Prop kiosk;
     kiosk.Box({3.4f, 1.2f, 2.2f}, paint, {0, 0.6f, 0}).Box({3.6f, 0.14f, 2.4f}, Snow, {0, 1.27f, 0});
@@ -156,12 +172,40 @@ Prop Pavilion() {
     return pavilion.Add(Flag(2, Gold), {0, PierDeck + 7.9f, 0});
 }
 
+/// Bare feet walking from one point to the other.
+MeshBuilder Footprints(Vec2 from, Vec2 to) {
+    constexpr float Stride = 0.8f;
+    const Vec2 step = glm::normalize(to - from) * Stride;
+    const Vec2 side = Vec2(step.y, -step.x) * 0.22f;
+    const float yaw = Degrees(std::atan2(step.x, step.y));
+    const MeshBuilder foot =
+        MeshBuilder().Detail(8).Disc(1, Shade(WetSand, 0.92f), {Origin, {}, {0.11f, 1, 0.17f}});
+    MeshBuilder prints;
+    const int count = static_cast<int>(glm::length(to - from) / Stride);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at = from + step * static_cast<float>(i) + side * (i % 2 ? 1.0f : -1.0f);
+        prints.Add(foot, {{at.x, 0, at.y}, {0, yaw, 0}});
+    }
+    return prints;
+}
+
 void Shoreline(DecorBuilder& decor) {
     decor.Ground(Sand);
+    // Thin enough that a few sides pass for an oval.
+    const MeshBuilder ripple =
+        MeshBuilder().Detail(6).Disc(1, Shade(Sand, 0.94f), {Origin, {}, {1.7f, 1, 0.09f}});
     MeshBuilder ripples;
-    for (const Spot& spot : Scattered(Row({-60, 36}, {60, 36}, 40), 14))
-        ripples.Add(Oval({spot.x, spot.z}, {1.6f, 0.14f}, Shade(Sand, 0.96f)));
-    decor.Paint(ripples.Add(Patch({{-700, 52}, {700, Shore}}, WetSand)));
+    for (float z = -4; z < 46; z += 3.5f) {
+        for (const Spot& spot : Scattered(Row({-70, z}, {70, z}, 34), 2.5f))
+            ripples.Add(ripple, {{spot.x, 0, spot.z}, {}, {spot.scale, 1, 1}});
+    }
+    decor.Paint(ripples.Add(Patch({{-700, 47}, {700, Shore}}, WetSand)));
+    decor.Paint(Footprints({1.5f, 6}, {-2.5f, 57}).Add(Footprints({-28, 46}, {-9, 57})));
+    for (const auto& [center, radii] :
+         {std::pair{Vec2(-7.5f, 36), Vec2(3.2f, 1.3f)}, std::pair{Vec2(10.5f, 45), Vec2(4, 1.5f)}}) {
+        decor.Paint(Oval(center, radii + 0.35f, WetSand));
+        decor.Paint(Oval(center, radii, Shallows));
+    }
     decor.Paint(Patch({{-700, Shore}, {700, 700}}, Shallows));
 
     // Lapping waves: each leaves a crescent of foam on the wet sand.
@@ -175,11 +219,12 @@ void Shoreline(DecorBuilder& decor) {
     decor.Paint(water);
     decor.Paint(Patch({{-700, Shore + 16}, {700, 700}}, Sea));
 
+    const MeshBuilder crest = MeshBuilder().Detail(8).Disc(1, Foam);
     MeshBuilder crests;
     for (const float z : {Shore + 6, Shore + 11, Shore + 24, Shore + 40, Shore + 65, Shore + 110}) {
         const Spots spots =
             Scattered(Row({-z * 1.4f, z}, {z * 1.4f, z}, 14 + static_cast<int>(z) % 5), z / 12);
-        for (const Spot& spot : spots) crests.Add(Oval({spot.x, spot.z}, {z / 24, z / 260}, Foam));
+        for (const Spot& spot : spots) crests.Add(crest, {{spot.x, 0, spot.z}, {}, {z / 24, 1, z / 260}});
     }
     decor.Paint(crests);
 
@@ -203,57 +248,93 @@ void BuildPier(DecorBuilder& decor) {
                    Row({PierX + 2.1f, 14, 0, 0.8f, PierTop}, {PierX + 2.1f, 98, 0, 0.8f, PierTop}, 8));
     decor.Solid(Pavilion(), {PierX, PierEnd + 5});
     decor.PlaceAll(Bench(Snow), {{PierX - 1.3f, 40, 90, 1, PierTop}, {PierX + 1.3f, 70, -90, 1, PierTop}});
-    decor.Place(Lifebuoy(), {PierX - 2.05f, 58, 90, 1.1f, PierTop + 0.5f});
+    decor.Place(Lifebuoy(), {PierX + 2.05f, 58, -90, 1.1f, PierTop + 0.5f});
     decor.PlaceAll(Bird(Snow, Snow),
                    {{PierX + 2, 30, 200, 1.2f, PierTop + 0.9f}, {PierX - 2, 85, 30, 1.2f, PierTop + 0.9f}});
+}
+
+/// Hotels and cafés along the promenade behind the huts.
+void AddSeafront(DecorBuilder& decor) {
+    constexpr std::array<HouseStyle, 5> Hotels{{
+        {Rgb(0xfff0c2), Teal, Teal, Roof::Flat, 3, 9},
+        {Rgb(0xffc2b8), Snow, Blue, Roof::Flat, 4, 8},
+        {Rgb(0xbfe8f5), Coral, Cherry, Roof::Eaves, 3, 8},
+        {Snow, Blue, Blue, Roof::Flat, 2, 8, true},
+        {Rgb(0xd8cbfa), Gold, Teal, Roof::Flat, 3, 9},
+    }};
+    const Spots plots = Row({-60, -32, 180}, {60, -32, 180}, 14);
+    for (std::size_t i = 0; i < plots.size(); ++i) decor.Solid(House(Hotels[i % Hotels.size()]), plots[i]);
+    decor.Paint(Patch({{-80, -27}, {80, -24}}, Stone));
+    for (const Spot& corner : BothSides({{68, -38, 130}, {60, -50, 160}}))
+        decor.Solid(House(Hotels[static_cast<std::size_t>(corner.z) % Hotels.size()]), corner);
 }
 
 void Bob(DecorBuilder& decor, const Prop& prop, const Spot& spot, float height) {
     Fx::Bob(decor.Separate("Afloat", prop, spot.ToPlacement()), height, 1.3f + spot.z / 90);
 }
 
-void SetOutTheBeach(DecorBuilder& decor) {
-    decor.SolidAll(Parasol(Cherry), {{-11, 12.5f}, {12, 16, 30}, {-24, 30, 0, 1.2f}});
-    decor.SolidAll(Parasol(Teal), {{-13.5f, 21, 40}, {11, 7}, {26, 36, 0, 1.2f}});
-    decor.SolidAll(Parasol(Gold, Blue), {{13.5f, 27, 10}, {-10, -5, 0}, {-30, 12, 0, 1.2f}});
-    decor.SolidAll(Parasol(Pink), {{-16, 4}, {10.5f, -4}, {30, 20, 0, 1.2f}});
-    decor.PlaceAll(Lounger(Blue), {{-13.5f, 5, 190}, {-12.2f, 5.2f, 170}, {-32, 24, 180}});
-    decor.PlaceAll(Lounger(Cherry), {{14, 11.5f, 160}, {15.2f, 12, 180}, {28, 30, 200}});
-    decor.PlaceAll(BeachBall(), {{-8.2f, 8}, {9, 21.5f}, {-16, 34}});
-    decor.PlaceAll(Sandcastle(), {{-9.5f, 29, 20}, {8.8f, 34, -30, 1.2f}, {-6, -5, 150}});
-    decor.PlaceAll(Surfboard(Orange), {{-19.5f, -6, 180}, {22, 48, -20, 1.2f}});
-    decor.PlaceAll(Surfboard(Teal), {{-18.6f, -6.2f, 170}, {-26, 50, 10, 1.2f}});
-    decor.PlaceAll(Surfboard(Pink), {{-17.7f, -6, 190}});
-    decor.Solid(VolleyballNet(), {-24, 8, 80});
-    decor.Solid(LifeguardTower(true), {-34, 42, 30, 1.1f});
-    decor.Place(Flag(3, Cherry), {-30, 46});
-    decor.Place(Flag(3, Gold), {-37.5f, 46});
-    decor.Solid(Kiosk(Pink), {-13, -10, 180});
-    decor.Emblem("🍦", Spot{-13, -10, 180}.Then({0, 0, 0, 1.3f, 4.75f}));
-    decor.Solid(Kiosk(Teal), {-24, -10, 180});
-    decor.Emblem("🏄", Spot{-24, -10, 180}.Then({0, 0, 0, 1.3f, 4.75f}));
-    decor.PlaceAll(Rock(Rgb(0xd9c6b8)), {{-42, 55, 0, 2}, {45, 54, 60, 2.4f}, {-20, 58, 10, 1.3f}});
-    decor.PlaceAll(Lifebuoy(), {{-8, 56, 0, 1, 0.1f}});
+/// Rows of parasols with a towel in the shade of each, every `spacing` along x.
+void AddSunbathers(DecorBuilder& decor, const Spot& first, const Spot& last, int count) {
+    const Spots spots = Scattered(Row(first, last, count), 1.2f);
+    MeshBuilder towels;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Color color = Brights[(i * 3 + static_cast<std::size_t>(first.x)) % Brights.size()];
+        decor.Solid(Parasol(color, i % 3 ? Snow : Gold), spots[i]);
+        towels.Add(Towel(Brights[(i + 2) % Brights.size()], Snow),
+                   spots[i].Then({0.9f, -0.6f, 20}).ToPlacement());
+        if (i % 3 == 1) decor.Place(Lounger(color), spots[i].Then({-1.2f, -0.4f, 180}));
+    }
+    decor.Paint(towels);
+}
 
+void SetOutTheBeach(DecorBuilder& decor) {
+    decor.SolidAll(Parasol(Cherry), {{-11, 12.5f}, {12, 16, 30}});
+    decor.SolidAll(Parasol(Teal), {{-11.5f, 21, 40}, {11, 7}});
+    decor.SolidAll(Parasol(Gold, Blue), {{13.5f, 27, 10}, {-10, -5, 0}});
+    decor.SolidAll(Parasol(Pink), {{-10.5f, 1.5f}, {10.5f, -4}});
+    decor.SolidAll(Parasol(Orange), {{-9.2f, 39, 0, 0.9f}, {10, 41, 40, 0.9f}});
+    AddSunbathers(decor, {-46, 18}, {-23, 18}, 5);
+    AddSunbathers(decor, {-50, 30}, {-23, 30}, 6);
+    AddSunbathers(decor, {20, 12}, {46, 12}, 5);
+    AddSunbathers(decor, {20, 24}, {50, 24}, 6);
+    AddSunbathers(decor, {18, 36}, {54, 36}, 7);
+    AddSunbathers(decor, {27, 0.5f}, {55, -1}, 5);
+    decor.PlaceAll(Lounger(Blue), {{-11.8f, 5.5f, 190}, {-10.5f, 5.7f, 170}});
+    decor.PlaceAll(Lounger(Cherry), {{14, 11.5f, 160}, {15.2f, 12, 180}});
+    decor.PlaceAll(BeachBall(), {{-8.2f, 8}, {9, 21.5f}, {-6.2f, 27}, {-27, 3}});
+    decor.PlaceAll(Sandcastle(), {{-9.5f, 29, 20}, {6.4f, 31, -30, 0.9f}, {-6, -5, 150}});
+    decor.PlaceAll(Surfboard(Orange), {{-22.5f, -6, 180}, {22, 48, -20, 1.2f}});
+    decor.PlaceAll(Surfboard(Teal), {{-21.6f, -6.2f, 170}, {-26, 50, 10, 1.2f}});
+    decor.PlaceAll(Surfboard(Pink), {{-20.7f, -6, 190}});
+    decor.Paint(Court({-27, 0}));
+    decor.Solid(VolleyballNet(), {-27, 0, 90});
+    decor.Solid(LifeguardTower(true), {-34, 44, 30, 1.1f});
+    decor.Place(Flag(3, Cherry), {-30, 48});
+    decor.Place(Flag(3, Gold), {-37.5f, 48});
     for (int i = 0; i < 14; ++i) {
         const float x = -40 + 6 * i;
-        if (std::abs(x - PierX) < 4 || std::abs(x + 13) < 3 || std::abs(x + 24) < 3) continue;
+        if (std::abs(x - PierX) < 4 || std::abs(x - 13) < 3 || std::abs(x - 24) < 3) continue;
         decor.Solid(BeachHut(Brights[i % Brights.size()]), {x, -16, 180});
     }
-    decor.SolidAll(Palm(), {{-7, -20, 200, 1.1f},
-                            {5, -19, 150, 1.2f},
-                            {-31, -20, 230},
-                            {27, -19, 120, 1.1f},
-                            {-19, -22, 170, 1.15f},
-                            {11, -22, 250}});
-    decor.SolidAll(Palm(Shade(Leaf, 1.1f)), {{-20, 20, 90, 1.1f},
-                                             {-38, 6, 60, 1.2f},
-                                             {21, 4, 270, 1.1f},
-                                             {38, 10, 300, 1.2f},
-                                             {-44, 30, 30, 1.3f},
-                                             {45, 32, 250, 1.3f}});
+    decor.SolidAll(Palm(), {{-37, -21, 200, 1.1f},
+                            {-25, -22, 150, 1.2f},
+                            {-7, -21, 230},
+                            {5, -22, 120, 1.1f},
+                            {23, -21, 170, 1.15f},
+                            {35, -22, 250}});
+    decor.SolidAll(Palm(Shade(Leaf, 1.1f)), {{-22, 24, 90, 1.1f},
+                                             {-38, 24, 60, 1.2f},
+                                             {20, -2, 270, 1.1f},
+                                             {36, 18, 300, 1.2f},
+                                             {-52, 12, 30, 1.3f},
+                                             {56, 30, 250, 1.3f}});
+    decor.Solid(Kiosk(Pink), {13, -10, 180});
+    decor.Emblem("🍦", Spot{13, -10, 180}.Then({0, 0, 0, 1.3f, 4.75f}));
+    decor.Solid(Kiosk(Teal), {24, -10, 180});
+    decor.Emblem("🏄", Spot{24, -10, 180}.Then({0, 0, 0, 1.3f, 4.75f}));
+    decor.PlaceAll(Rock(Rgb(0xd9c6b8)), {{-42, 55, 0, 2}, {45, 54, 60, 2.4f}, {-20, 58, 10, 1.3f}});
     decor.PlaceAll(Bench(Driftwood), {{-3, -8.4f, 180}, {3, -8.4f, 180}});
-    decor.PlaceAll(Lamp(Lifeguard), {{-6, -9}, {6, -9}, {-30, -9}, {24, -9}});
+    decor.PlaceAll(Lamp(Lifeguard), {{-6, -9}, {6, -9}, {-26, -9}, {30, -9}});
 }
 
 }  // namespace
@@ -271,7 +352,7 @@ void Beach(DecorBuilder& decor) {
     Bob(decor, SailingBoat(Blue, Gold), {42, 190, -30, 1.6f}, 0.2f);
     Bob(decor, Lifebuoy(), {-5, 66, 0, 1.3f}, 0.06f);
     decor.Backdrop(HotAirBalloon(Gold, Cherry), {35, 150, 0, 0.5f, 24});
-    AddSkyline(decor, Rgb(0xffc9b8), {120, 240});
+    AddSeafront(decor);
     AddHills(decor, Rgb(0x8ed98c), {62, 298});
     AddClouds(decor);
 }

@@ -22,10 +22,10 @@ constexpr Color Rock = Rgb(0x8d97c4);
 constexpr std::array Brights{Cherry, Gold, Blue, Pink, Orange, Lilac};
 
 constexpr std::array<HouseStyle, 4> Chalets{{
-    {Timber, Drift, Cherry, Roof::Gable, 2, 7},
-    {Shade(Timber, 1.15f), Drift, Teal, Roof::Gable, 2, 6},
-    {Cream, Drift, Blue, Roof::Gable, 3, 6},
-    {Shade(Timber, 0.9f), Drift, Gold, Roof::Gable, 2, 6, true},
+    {Timber, Drift, Cherry, Roof::Gable, 2, 8},
+    {Shade(Timber, 1.15f), Drift, Teal, Roof::Gable, 2, 7},
+    {Cream, Drift, Blue, Roof::Gable, 2, 7.5f},
+    {Shade(Timber, 0.9f), Drift, Gold, Roof::Gable, 2, 8, true},
 }};
 
 /// Round the lake, `margin` out from its shore, facing its middle.
@@ -175,14 +175,15 @@ void DressTheShore(DecorBuilder& decor) {
     decor.PlaceAll(Lamp(Iron), LakeShore(3.8f, 60, 300, 12));
     decor.PlaceAll(Snowman(Cherry), {{-11, 4, -30}, {20, 60, 200}});
     decor.PlaceAll(Snowman(Teal), {{12.5f, 6, 35, 1.1f}, {-24, 58, 150, 1.2f}});
-    decor.PlaceAll(Snowman(Gold), {{-6, -7, 180, 0.9f}, {30, 28, -80, 1.2f}});
+    decor.PlaceAll(Snowman(Gold), {{-2.5f, -9, 180, 0.9f}, {30, 28, -80, 1.2f}});
     decor.PlaceAll(Sled(Cherry), {{10, 1, 20}, {-28, 36, 80}});
-    decor.PlaceAll(Sled(Blue), {{-13, 8.5f, -50}});
-    decor.PlaceAll(Skis(Orange), {{-16.5f, -2, 160}, {31, 42, -100}});
-    decor.PlaceAll(Skis(Lilac), {{-15.3f, -2.3f, 190}});
+    decor.PlaceAll(Sled(Blue), {{-13, 8.5f, -50}, {3, -10, 160}});
+    decor.PlaceAll(Skis(Orange), {Around(-66, 15.5f), {31, 42, -100}});
+    decor.PlaceAll(Skis(Lilac), {Around(-63, 15.8f)});
     decor.PlaceAll(Woodpile(), {{16.5f, -4, 200}, {-34, 20, 100}});
-    decor.Solid(DrinksHut(), {-14, -4, 160});
-    decor.Emblem("☕", Spot{-14, -4, 160}.Then({0, -0.4f, 0, 1.1f, 3.55f}));
+    const Spot stall = Around(-78, 16);
+    decor.Solid(DrinksHut(), stall);
+    decor.Emblem("☕", stall.Then({0, -0.4f, 0, 1.1f, 3.55f}));
     for (const float side : {-1.0f, 1.0f})
         decor.Place(Bunting({0, 4.2f, 0}, {side * 16, 4.2f, 0}), {side * 10, 66, 0});
     decor.PlaceAll(Flag(5, Cherry), {{-10, 66}, {10, 66}});
@@ -190,14 +191,14 @@ void DressTheShore(DecorBuilder& decor) {
 
 void BuildVillage(DecorBuilder& decor) {
     decor.Solid(FestiveTree(), {0, 74});
-    const Spots plots{{-20, 80, -20},  {21, 82, 25},    {-35, 68, -45},  {37, 66, 50},
-                      {-44, 44, -75},  {45, 40, 80},    {-42, 12, -100}, {42, 14, 105},
-                      {-24, -14, 200}, {-10, -18, 180}, {10, -18, 180},  {24, -14, 160}};
+    const Spots plots{{-20, 80, -20},  {21, 82, 25},      {-35, 68, -45},   {37, 66, 50},   {-44, 44, -75},
+                      {45, 40, 80},    {-42, 12, -100},   {42, 14, 105},    {-30, -4, -95}, {31, -2, 95},
+                      {-24, -14, 200}, {-6.5f, -20, 180}, {6.5f, -21, 180}, {24, -14, 160}};
     for (std::size_t i = 0; i < plots.size(); ++i) decor.Solid(House(Chalets[i % Chalets.size()]), plots[i]);
     decor.SolidAll(SnowyPine(), Scattered(LakeShore(11, 20, 340, 22), 2.5f));
     decor.SolidAll(
         SnowyPine(Shade(Needles, 0.9f)),
-        {{-9, 84, 0, 1.4f}, {9, 86, 0, 1.5f}, {-30, -8, 0, 1.3f}, {31, -7, 0, 1.4f}, {0, -26, 0, 1.6f}});
+        {{-9, 84, 0, 1.4f}, {9, 86, 0, 1.5f}, {-34, -14, 0, 1.3f}, {35, -12, 0, 1.4f}, {0, -26, 0, 1.6f}});
     RandomSource random(11);
     for (const float distance : {62.0f, 95.0f}) {
         for (const Spot& spot :
