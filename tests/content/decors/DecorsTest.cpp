@@ -122,13 +122,15 @@ TEST_P(DecorsTest, LetsTheSteepestShotReachTheGroundAtAnyYaw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, DecorsTest,
-    testing::Values(static_cast<int>(DecorID::Beach), static_cast<int>(DecorID::Ice),
-                    static_cast<int>(DecorID::MapVille1), static_cast<int>(DecorID::MapVille2),
-                    static_cast<int>(DecorID::MapVille3), static_cast<int>(DecorID::MapVille4),
-                    static_cast<int>(DecorID::MapVille5), static_cast<int>(DecorID::MapVille6)),
-    [](const auto& info) { return std::string(Orvane::DecorIDNames.at(info.param)); });
+/// The towns, and the places built so far; the others still borrow a town's dresser.
+std::vector<int> BuiltDecors() {
+    std::vector<int> ids{static_cast<int>(DecorID::Beach), static_cast<int>(DecorID::Ice)};
+    for (int id = static_cast<int>(DecorID::MapVille1); id < Orvane::DecorIDCount; ++id) ids.push_back(id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DecorsTest, testing::ValuesIn(BuiltDecors()),
+                         [](const auto& info) { return std::string(Orvane::DecorIDNames.at(info.param)); });
 
 }  // namespace
 }  // namespace Content

@@ -140,6 +140,20 @@ Prop DrinksHut() {
     return hut.Add(Awning(3.4f, Cherry), {0, 2.5f, 0});
 }
 
+/// Its mouth to -z.
+Prop HockeyGoal() {
+    Prop goal;
+    goal.Detail(6);
+    for (const float x : {-0.9f, 0.9f}) {
+        goal.Rod({x, 0, 0}, {x, 1.2f, 0}, 0.05f, Cherry).Rod({x, 0, 0}, {x * 0.8f, 0, 0.9f}, 0.04f, Cherry);
+        goal.Rod({x, 1.2f, 0}, {x * 0.8f, 0, 0.9f}, 0.03f, Snow);
+    }
+    goal.Rod({-0.9f, 1.2f, 0}, {0.9f, 1.2f, 0}, 0.05f, Cherry);
+    goal.Extrude({{0, 0}, {0.9f, 0}, {0, 1.2f}}, 1.5f, Shade(Drift, 0.97f),
+                 {{0, 0, 0}, {0, 90, 0}, {1, 1, 1}});
+    return goal;
+}
+
 void Freeze(DecorBuilder& decor) {
     decor.Ground(Powder);
     MeshBuilder drifts;
@@ -149,6 +163,7 @@ void Freeze(DecorBuilder& decor) {
     for (const Spot& spot : Scattered(Ring({0, 0}, 16, 100, 260, 6), 3))
         drifts.Add(Oval({spot.x, spot.z}, {3, 1.5f}, Drift));
     decor.Paint(drifts);
+    decor.Paint(Patch({{-1.6f, -40}, {1.6f, -1.5f}}, Hollow));
     decor.Paint(Oval(Lake, LakeRadii + 1.4f, Hollow));
     decor.Paint(Oval(Lake, LakeRadii, IceColor));
     decor.Paint(Oval(Lake + Vec2(2, 7), LakeRadii * 0.55f, Shade(IceColor, 0.96f)));
@@ -187,6 +202,11 @@ void DressTheShore(DecorBuilder& decor) {
     for (const float side : {-1.0f, 1.0f})
         decor.Place(Bunting({0, 4.2f, 0}, {side * 16, 4.2f, 0}), {side * 10, 66, 0});
     decor.PlaceAll(Flag(5, Cherry), {{-10, 66}, {10, 66}});
+    decor.Place(Bunting({-10, 4.6f, 0}, {10, 4.6f, 0}), {0, 66});
+    decor.PlaceAll(HockeyGoal(), {{-19, 30, -90}, {19, 31, 90}});
+    decor.SolidAll(SnowyPine(), {Around(130, 15, 1.1f), Around(228, 14)});
+    decor.PlaceAll(Snowman(Lilac), {Around(150, 10)});
+    decor.PlaceAll(Woodpile(), {Around(206, 11)});
 }
 
 void BuildVillage(DecorBuilder& decor) {
@@ -195,7 +215,9 @@ void BuildVillage(DecorBuilder& decor) {
                       {45, 40, 80},    {-42, 12, -100},   {42, 14, 105},    {-30, -4, -95}, {31, -2, 95},
                       {-24, -14, 200}, {-6.5f, -20, 180}, {6.5f, -21, 180}, {24, -14, 160}};
     for (std::size_t i = 0; i < plots.size(); ++i) decor.Solid(House(Chalets[i % Chalets.size()]), plots[i]);
-    decor.SolidAll(SnowyPine(), Scattered(LakeShore(11, 20, 340, 22), 2.5f));
+    // Clear of the dressed pine straight across the lake.
+    decor.SolidAll(SnowyPine(), Scattered(LakeShore(11, 20, 150, 9), 2.5f));
+    decor.SolidAll(SnowyPine(), Scattered(LakeShore(11, 210, 340, 9), 2.5f));
     decor.SolidAll(
         SnowyPine(Shade(Needles, 0.9f)),
         {{-9, 84, 0, 1.4f}, {9, 86, 0, 1.5f}, {-34, -14, 0, 1.3f}, {35, -12, 0, 1.4f}, {0, -26, 0, 1.6f}});
