@@ -31,6 +31,8 @@ Prop LifeguardTower(bool withHut) {
         tower.Rod(foot, foot * 0.62f + Vec3(0, Deck, 0), 0.13f, Snow);
     tower.AddPair(Prop().Detail(4).Rod({1.6f, 0.6f, -1.6f}, {1.1f, 2.2f, 1.1f}, 0.06f, Lifeguard));
     tower.Box({3.2f, 0.2f, 3.2f}, Driftwood, {0, Deck - 0.12f, 0});
+    constexpr Vec3 LadderFoot{0.5f, 0, -1.9f - Deck * 0.25f};
+    tower.AddPair(Prop().Detail(4).Rod(LadderFoot, {LadderFoot.x, Deck, -1.9f}, 0.05f, Driftwood));
     for (float y = 0.3f; y < Deck; y += 0.45f)
         tower.Box({1, 0.07f, 0.22f}, Driftwood, {0, y, -1.9f - (Deck - y) * 0.25f});
     if (!withHut) return tower;
