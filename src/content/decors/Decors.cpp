@@ -17,9 +17,9 @@ using Dresser = void (*)(DecorBuilder&);
 
 /// By `DecorID`.
 constexpr std::array<Dresser, Orvane::DecorIDCount> Dressers{
-    Park,            // Beach: stands in, with its far stage, until the beach is built
+    Beach,           // Beach
     Church,          // Church
-    Funfair,         // Ice: stands in, with its far stage, until the ice rink is built
+    Ice,             // Ice
     Schoolyard,      // School1
     SportsField,     // School2
     Store,           // Store

@@ -122,16 +122,7 @@ TEST_P(DecorsTest, LetsTheSteepestShotReachTheGroundAtAnyYaw) {
     }
 }
 
-/// The decors that are built. The beach and the ice rink still borrow a town's.
-std::vector<int> BuiltDecors() {
-    std::vector<int> ids;
-    for (int id = static_cast<int>(DecorID::Church); id < Orvane::DecorIDCount; ++id) {
-        if (id != static_cast<int>(DecorID::Ice)) ids.push_back(id);
-    }
-    return ids;
-}
-
-INSTANTIATE_TEST_SUITE_P(All, DecorsTest, testing::ValuesIn(BuiltDecors()),
+INSTANTIATE_TEST_SUITE_P(All, DecorsTest, testing::Range(0, Orvane::DecorIDCount),
                          [](const auto& info) { return std::string(Orvane::DecorIDNames.at(info.param)); });
 
 }  // namespace

@@ -4,6 +4,8 @@ namespace Content::Decors {
 
 class DecorBuilder;
 
+void Beach(DecorBuilder& decor);
+void Ice(DecorBuilder& decor);
 void Church(DecorBuilder& decor);
 void Store(DecorBuilder& decor);
 void Schoolyard(DecorBuilder& decor);

@@ -64,6 +64,29 @@ void AddHills(DecorBuilder& decor, Color color, Bearings bearings) {
     }
 }
 
+void AddMountains(DecorBuilder& decor, Color rock, Color snow, Bearings bearings) {
+    RandomSource random(7);
+    for (const float distance : {170.0f, 235.0f}) {
+        for (const Spot& spot : Along(bearings, distance, distance * 0.22f)) {
+            const float height = random.Float(45, 75) * distance / 200;
+            const float radius = height * random.Float(0.75f, 1.05f);
+            const float snowLine = random.Float(0.5f, 0.62f);
+            const float ridge = random.Float(0.4f, 0.5f);
+            Prop peak;
+            peak.Faceted().Detail(7);
+            peak.Lathe(
+                {{radius, -2}, {radius * 0.78f, height * 0.2f}, {radius * (1 - snowLine), height * snowLine}},
+                Shade(rock, random.Float(0.92f, 1.08f)));
+            peak.Lathe(
+                {{radius * (1 - snowLine), height * snowLine}, {radius * 0.12f, height * 0.93f}, {0, height}},
+                snow);
+            peak.Lathe({{radius * 0.6f, -2}, {radius * 0.4f, height * ridge}, {0, height * (ridge + 0.06f)}},
+                       Shade(rock, 0.9f), {{radius * 0.8f, 0, radius * 0.2f}, {0, 30, 0}});
+            decor.Backdrop(peak, spot.Then({0, random.Float(0, 20), random.Float(0, 360)}));
+        }
+    }
+}
+
 void AddSkyline(DecorBuilder& decor, Color color, Bearings bearings) {
     RandomSource random;
     for (const Spot& spot : Along(bearings, 105, 10)) {

@@ -15,6 +15,9 @@ void AddClouds(DecorBuilder& decor);
 /// Two rows of round hills, from about 110 away.
 void AddHills(DecorBuilder& decor, Color color, Bearings bearings = {});
 
+/// Two rows of rocky peaks capped with snow, from about 170 away and 40 to 90 high.
+void AddMountains(DecorBuilder& decor, Color rock, Color snow, Bearings bearings = {});
+
 /// Towers in shades of one colour, about 110 away.
 void AddSkyline(DecorBuilder& decor, Color color, Bearings bearings = {});
 

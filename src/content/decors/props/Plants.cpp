@@ -1,5 +1,9 @@
 #include "content/decors/props/Plants.h"
 
+#include <cmath>
+
+#include "engine/math/Scalar.h"
+
 namespace Content::Decors {
 
 Prop Tree(Color leaves) {
@@ -27,6 +31,35 @@ Prop Poplar(Color leaves) {
     Prop poplar;
     poplar.Detail(5).Lathe({{0.22f, 0}, {0.18f, 1.4f}}, Bark).Detail(8);
     return poplar.Lathe({{0, 1}, {0.7f, 1.4f}, {1, 2.5f}, {0.9f, 4}, {0.5f, 5.7f}, {0, 6.5f}}, leaves);
+}
+
+Prop Palm(Color fronds) {
+    constexpr int Rings = 8;
+    constexpr float Lean = 1.6f;
+    const auto trunk = [](float t) { return Vec3(Lean * t * t, 6.4f * t, 0); };
+    Prop palm;
+    palm.Detail(7);
+    for (int ring = 0; ring < Rings; ++ring) {
+        const float t = static_cast<float>(ring) / Rings;
+        const float radius = 0.3f - 0.1f * t;
+        const float tilt = -Degrees(std::atan(2 * Lean * t / 6.4f));
+        palm.Lathe({{radius * 0.85f, 0}, {radius, 0.62f}, {radius * 0.8f, 0.82f}},
+                   ring % 2 ? Bark : Shade(Bark, 1.15f), {trunk(t), {0, 0, tilt}});
+    }
+    const Vec3 crown = trunk(1);
+    Prop frond;
+    frond.Extrude({{0, 0}, {1, 0.42f}, {2.3f, 0.4f}, {3.3f, 0}, {2.3f, -0.4f}, {1, -0.42f}}, 0.05f, fronds,
+                  {Origin, {90, 0, 0}});
+    constexpr int Fronds = 9;
+    for (int i = 0; i < Fronds; ++i) {
+        const float droop = i % 2 ? -20 : -36;
+        palm.Add(frond, {crown, {0, 360.0f * i / Fronds, droop}}, Shade(White, i % 3 ? 1 : 0.86f));
+    }
+    palm.Detail(6);
+    for (const Spot& nut : Ring({0, 0}, 0.26f, 0, 240, 3)) {
+        palm.Sphere(0.2f, Bark, crown + Vec3(nut.x, -0.25f, nut.z));
+    }
+    return palm;
 }
 
 Prop Bush(Color leaves) {

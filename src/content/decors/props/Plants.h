@@ -17,6 +17,9 @@ Prop Pine(Color needles = Shade(Leaf, 0.85f));
 /// 6.5 high and 2 across.
 Prop Poplar(Color leaves = Leaf);
 
+/// Leaning towards +x, 6.6 high and 6 across its fronds.
+Prop Palm(Color fronds = Leaf);
+
 /// 1.1 high and 2.2 across.
 Prop Bush(Color leaves = Leaf);
 

@@ -133,6 +133,14 @@ Prop Bird(Color feathers, Color head) {
     return bird;
 }
 
+Prop Lifebuoy() {
+    Prop buoy;
+    buoy.Detail(12).Torus(0.36f, 0.12f, Cherry).Detail(8);
+    for (const Spot& band : Ring({0, 0}, 0.355f, 0, 270, 4))
+        buoy.Cylinder(0.135f, 0.16f, Snow, {{band.x, 0, band.z}, {0, band.yaw, 90}});
+    return buoy;
+}
+
 Prop Striped(float bottomRadius, float topRadius, float height, Color even, Color odd, int gores) {
     const float halfAngle = Pi / gores;
     const Vec2 bottom = bottomRadius * Vec2(std::sin(halfAngle), std::cos(halfAngle));

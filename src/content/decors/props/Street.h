@@ -38,6 +38,9 @@ Prop Crate(Color color = Wood);
 /// Pecking at the ground, 0.45 high.
 Prop Bird(Color feathers, Color head);
 
+/// Lying flat, 0.96 across.
+Prop Lifebuoy();
+
 /// A cone of `gores` panels in two colours, standing on its rim; with equal radii, a striped wall.
 Prop Striped(float bottomRadius, float topRadius, float height, Color even, Color odd, int gores = 12);
 

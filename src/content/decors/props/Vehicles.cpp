@@ -51,6 +51,23 @@ Prop SchoolBus(Color paint) {
     return bus;
 }
 
+Prop Hull(Vec2 size, Color paint) {
+    const Placement stretched{{0, -0.2f, 0}, {}, {size.x / 2, 1, size.y / 2}};
+    Prop hull;
+    hull.Lathe({{0.72f, 0}, {0.9f, 0.55f}, {0.98f, 1.1f}}, paint, stretched);
+    hull.Lathe({{0.98f, 1.1f}, {1.02f, 1.35f}, {0.9f, 1.35f}, {0.88f, 1.2f}}, Snow, stretched);
+    return hull.Lathe({{0.88f, 1.2f}, {0, 1.2f}}, Wood, stretched);
+}
+
+Prop SailingBoat(Color paint, Color jib) {
+    Prop boat;
+    boat.Add(Hull({5, 1.9f}, paint), {Origin, {}, {1, 0.7f, 1}})
+        .Detail(5)
+        .Cylinder(0.08f, 5.8f, Wood, {-0.3f, 3.5f, 0});
+    boat.Glow(0.4f).Extrude({{-0.15f, 1.3f}, {2.3f, 1.3f}, {1.5f, 3.8f}, {-0.15f, 6.2f}}, 0.05f, Snow);
+    return boat.Extrude({{-2.3f, 1.1f}, {-0.45f, 1.3f}, {-0.45f, 5.5f}}, 0.05f, jib);
+}
+
 Prop Axle(float radius, float track) {
     Prop axle;
     axle.Detail(10);

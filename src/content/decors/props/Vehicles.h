@@ -14,6 +14,12 @@ Prop Van(Color paint, Color stripe);
 /// Side on, heading for -x: 8 long and 3 high, behind a short bonnet.
 Prop SchoolBus(Color paint);
 
+/// Afloat, along x, with its deck at height 1.
+Prop Hull(Vec2 size, Color paint);
+
+/// Afloat, along x, 6.5 high with its sails set.
+Prop SailingBoat(Color paint, Color jib);
+
 /// Two wheels on an axle along z, `track` apart, resting on the ground.
 Prop Axle(float radius, float track);
 

@@ -42,23 +42,6 @@ Prop Islet() {
                               Scattered(Ring({0, 0}, 5.8f, 70, 290, 7), 0.5f)));
 }
 
-/// Afloat, along x, with its deck at height 1.
-Prop Hull(Vec2 size, Color paint) {
-    const Placement stretched{{0, -0.2f, 0}, {}, {size.x / 2, 1, size.y / 2}};
-    Prop hull;
-    hull.Lathe({{0.72f, 0}, {0.9f, 0.55f}, {0.98f, 1.1f}}, paint, stretched);
-    hull.Lathe({{0.98f, 1.1f}, {1.02f, 1.35f}, {0.9f, 1.35f}, {0.88f, 1.2f}}, Snow, stretched);
-    return hull.Lathe({{0.88f, 1.2f}, {0, 1.2f}}, Wood, stretched);
-}
-
-Prop Lifebuoy() {
-    Prop buoy;
-    buoy.Detail(12).Torus(0.36f, 0.12f, Cherry).Detail(8);
-    for (const Spot& band : Ring({0, 0}, 0.355f, 0, 270, 4))
-        buoy.Cylinder(0.135f, 0.16f, Snow, {{band.x, 0, band.z}, {0, band.yaw, 90}});
-    return buoy;
-}
-
 Prop FishingBoat(Color paint) {
     Prop boat = Hull({6.6f, 2.8f}, paint);
     boat.Box({2.2f, 1.7f, 1.6f}, Snow, {0.6f, 1.85f, 0})
@@ -66,15 +49,6 @@ Prop FishingBoat(Color paint) {
     boat.Add(Repeated(Window({0.55f, 0.55f}, Navy), {{0.1f, -0.8f}, {1.1f, -0.8f}}), {0, 2.1f, 0});
     boat.Detail(8).Cylinder(0.3f, 0.9f, Gold, {1.1f, 3.3f, 0}).Cylinder(0.33f, 0.2f, Iron, {1.1f, 3.7f, 0});
     return boat.Add(Flag(3, Teal), {{-2, 1, 0}, {}, 0.8f});
-}
-
-Prop SailingBoat(Color paint, Color jib) {
-    Prop boat;
-    boat.Add(Hull({5, 1.9f}, paint), {Origin, {}, {1, 0.7f, 1}})
-        .Detail(5)
-        .Cylinder(0.08f, 5.8f, Wood, {-0.3f, 3.5f, 0});
-    boat.Glow(0.4f).Extrude({{-0.15f, 1.3f}, {2.3f, 1.3f}, {1.5f, 3.8f}, {-0.15f, 6.2f}}, 0.05f, Snow);
-    return boat.Extrude({{-2.3f, 1.1f}, {-0.45f, 1.3f}, {-0.45f, 5.5f}}, 0.05f, jib);
 }
 
 Prop MooringPost() {
