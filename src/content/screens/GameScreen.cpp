@@ -77,7 +77,7 @@ MenuGame& AddGameScreen(SceneObject& canvas, const Looks& looks) {
 
     menu.tMunition = AddArrowCounter(screen);
     menu.bSniper =
-        AddCaptionedButton(screen, "Zoom", At(AboveBar, {-450, 170}, 260), Tones::Red, Icon("Scope"));
+        AddCaptionedButton(screen, "Zoom", At(AboveBar, {-450, 215}, 260), Tones::Red, Icon("Scope"));
     menu.scrollingActionView = AddAmmunitionBar(screen);
     AddAimingHint(screen);
     AddBarHint(screen, *menu.scrollingActionView->Object().Parent());

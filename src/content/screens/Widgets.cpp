@@ -66,7 +66,8 @@ Button& AddMainButton(SceneObject& screen, const std::string& text, SpritePtr ic
 Button& AddCaptionedButton(SceneObject& parent, const std::string& caption, const Box& box, const Tone& tone,
                            SpritePtr icon) {
     Button& button = AddIconButton(parent, caption, box, tone, std::move(icon));
-    const Box foot = At(Anchor::Bottom, {0, 4}, {box.size.x + 40, 64});
+    // Only a little wider than the button, so that a long word stays clear of the main button beside it.
+    const Box foot = At(Anchor::Bottom, {0, 4}, {box.size.x + 16, 64});
     Translated(AddLabel(button.Object(), "Label", foot, caption, box.size.x * 0.25f)).style.wrap = false;
     return button;
 }
