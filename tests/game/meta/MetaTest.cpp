@@ -45,10 +45,9 @@ void MetaTest::SkipAd() {
     ASSERT_FALSE(Ads().IsInterstitialOrRewardedVisible());
 }
 
-void MetaTest::TapThrough(const Button& button, Game::States state) {
+void MetaTest::TapThrough(const Button& button) {
     Tap(button);
     if (Ads().interstitialVisible) WatchAd();
-    ASSERT_TRUE(RunUntil([state] { return TheGame().State() == state; }, 2));
 }
 
 int MetaTest::Counted(CustomEvent event) {

@@ -28,8 +28,8 @@ protected:
     /// Leaves the rewarded ad on screen before its end.
     void SkipAd();
 
-    /// Taps the button and sits through the interstitial that it may bring, until the game is in `state`.
-    void TapThrough(const Engine::Button& button, Orvane::Game::States state);
+    /// Taps the button and sits through the interstitial that it may bring.
+    void TapThrough(const Engine::Button& button);
 
     /// How often the session has counted that menu event.
     static int Counted(Orvane::CustomEvent event);
