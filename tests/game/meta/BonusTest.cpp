@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "game/bonus/BMReward.h"
+#include "game/bonus/BonusModule.h"
+#include "game/menus/MenuWin.h"
+#include "game/meta/MetaTest.h"
+#include "game/weapons/Bow.h"
+#include "game/weapons/Gun.h"
+#include "game/weapons/Rifle.h"
+#include "game/weapons/SniperGun.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Orvane;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using States = Game::States;
+
+/// One person to make fall in love, on a level of `type` that excludes the weapon bonuses in `excluded`.
+std::string LevelJson(const std::string& type, const std::string& excluded) {
+    return R"({"decor": "MapVille3", "type": ")" + type + R"(", "excludeBonuses": [)" + excluded +
+           R"(], "people": [{"id": "Chef", "at": [0, 14]}], "missions": [)" +
+           (type == "Rifle" ? R"({"crowd": "Love", "feeling": "Love"})"
+                            : R"({"feeling": "Love", "first": "Chef"})") +
+           "]}";
+}
+
+struct WeaponBonus {
+    const char* key;
+    const char* othersExcluded;
+    Weapon& (*weapon)(Player&);
+};
+
+const WeaponBonus WeaponBonuses[]{
+    {"Pistol", R"("Rifle", "Grenade")", [](Player& player) -> Weapon& { return *player.normalgun; }},
+    {"Rifle", R"("Pistol", "Grenade")", [](Player& player) -> Weapon& { return *player.riflegun; }},
+    {"Grenade", R"("Pistol", "Rifle")", [](Player& player) -> Weapon& { return *player.grenadegun; }},
+};
+
+class Bonuses : public MetaTest {
+protected:
+    static BMReward& Offer() { return static_cast<BMReward&>(*Home().bonusMenu); }
+
+    static std::vector<BonusButton*> Entries() { return Offer()._content->FindAllInChildren<BonusButton>(); }
+
+    /// The keys of the bonuses on offer, in their order on screen.
+    static std::vector<std::string> Offered() {
+        std::vector<std::string> keys;
+        if (!Offer().Object().IsActive()) return keys;
+        for (const BonusButton* entry : Entries()) keys.push_back(entry->tName->text);
+        return keys;
+    }
+
+    void Take(BonusButton& entry) {
+        AwaitRewardedAd();
+        Tap(*entry.bActivate);
+        WatchAd();
+    }
+
+    /// Plays the level from the home screen to the next home screen, and says which weapon it was played
+    /// with.
+    const Weapon* PlayAndWin() {
+        TapThrough(*Home().bPlay);
+        EXPECT_EQ(TheGame().State(), States::Playing);
+        const Weapon* held = ThePlayer().currentWeapon.Get();
+        Hit(PeopleID::Chef, ArrowType::Love);
+        EXPECT_TRUE(RunUntil([] { return TheGame().State() == States::Win; }, 6));
+        TapThrough(*TheGame().menuWin->bNext);
+        EXPECT_EQ(TheGame().State(), States::Home);
+        return held;
+    }
+
+    static bool PlayButtonIsUp() {
+        const SceneObject& play = Home().bPlay->Object();
+        return play.IsActive() && std::abs(play.LocalScale().x - 1) < 0.05f;
+    }
+};
+
+TEST_F(Bonuses, AWeaponBonusTakenForAnAdIsPlayedWithForTwoLevels) {
+    for (const WeaponBonus& bonus : WeaponBonuses) {
+        SCOPED_TRACE(bonus.key);
+        options.dataDir = folder.PathOf(bonus.key);
+        StartOn(LevelJson("Default", bonus.othersExcluded));
+        ASSERT_THAT(Offered(), ElementsAre(bonus.key));
+        EXPECT_FALSE(Home().bPlay->Object().IsActive()) << "no thanks stands in for play";
+
+        BonusButton& entry = *Entries().front();
+        Take(entry);
+        EXPECT_FALSE(entry.bActivate->interactable);
+        EXPECT_EQ(entry.bActivate->image->color, Color(0, 1, 0, 1));
+        EXPECT_EQ(Counted(CustomEvent::BonusGranted), 1);
+        EXPECT_TRUE(BonusModule::IsBonusActive(bonus.key));
+        RunFor(0.55f);
+        EXPECT_FALSE(Offer().bNoThanks->Object().IsActive());
+        RunFor(0.55f);
+        EXPECT_TRUE(PlayButtonIsUp());
+
+        Weapon& rewarded = bonus.weapon(ThePlayer());
+        EXPECT_EQ(PlayAndWin(), &rewarded);
+        EXPECT_THAT(Offered(), IsEmpty()) << "nothing more is offered while a bonus lasts";
+        EXPECT_TRUE(PlayButtonIsUp());
+        EXPECT_EQ(PlayAndWin(), &rewarded);
+        EXPECT_THAT(Offered(), ElementsAre(bonus.key)) << "offered again once it has run out";
+        Tap(*Offer().bNoThanks);
+        EXPECT_EQ(PlayAndWin(), ThePlayer().bow.Get());
+    }
+}
+
+TEST_F(Bonuses, TwoGrantsOnOneOfferTurnNoThanksIntoPlayOnce) {
+    StartOn(LevelJson("Default", ""));
+    ASSERT_EQ(Entries().size(), 2u);
+    for (BonusButton* entry : Entries()) Take(*entry);
+    EXPECT_EQ(BonusModule::GetActiveBonuses().size(), 2u);
+    EXPECT_EQ(Counted(CustomEvent::BonusGranted), 2);
+    RunFor(1.1f);
+    EXPECT_FALSE(Offer().bNoThanks->Object().IsActive());
+    EXPECT_TRUE(PlayButtonIsUp());
+}
+
+TEST_F(Bonuses, AnAdLeftEarlyGrantsNothing) {
+    StartOn(LevelJson("Default", ""));
+    AwaitRewardedAd();
+    BonusButton& entry = *Entries().front();
+    Tap(*entry.bActivate);
+    SkipAd();
+    EXPECT_TRUE(entry.bActivate->interactable);
+    EXPECT_THAT(BonusModule::GetActiveBonuses(), IsEmpty());
+    EXPECT_TRUE(Offer().bNoThanks->Object().IsActive());
+    EXPECT_FALSE(Home().bPlay->Object().IsActive());
+}
+
+TEST_F(Bonuses, NoThanksPutsPlayBackAndTheFirstLevelOffersNothing) {
+    StartOn(LevelJson("Default", ""));
+    Tap(*Offer().bNoThanks);
+    EXPECT_THAT(Offered(), IsEmpty());
+    EXPECT_TRUE(PlayButtonIsUp());
+
+    StartOn(LevelJson("Default", ""), 1);
+    EXPECT_THAT(Offered(), IsEmpty());
+    EXPECT_TRUE(PlayButtonIsUp());
+}
+
+// A weapon bonus that ends, or that the level excludes, gives back the level's own weapon, not the bow.
+TEST_F(Bonuses, EveryLevelIsPlayedWithItsOwnWeaponUnlessABonusReplacesIt) {
+    const struct {
+        const char* type;
+        const char* storedForGood;
+        Weapon& (*held)(Player&);
+    } cases[]{
+        {"Default", nullptr, [](Player& player) -> Weapon& { return *player.bow; }},
+        {"Rifle", nullptr, [](Player& player) -> Weapon& { return *player.riflegun; }},
+        {"Sniper", nullptr, [](Player& player) -> Weapon& { return *player.sniperGun; }},
+        {"Default", "BONUSGrenade", [](Player& player) -> Weapon& { return *player.grenadegun; }},
+        {"Rifle", "BONUSGrenade", [](Player& player) -> Weapon& { return *player.riflegun; }},
+        {"Sniper", "BONUSPistol", [](Player& player) -> Weapon& { return *player.sniperGun; }},
+    };
+    for (const auto& [type, storedForGood, held] : cases) {
+        const std::string name =
+            std::string(type) + (storedForGood ? std::string(" with ") + storedForGood : "");
+        SCOPED_TRACE(name);
+        options.dataDir = folder.PathOf(name);
+        options.beforeStart = [storedForGood] {
+            if (storedForGood) Prefs::SetInt(storedForGood, BonusModule::FULLY_UNLOCK);
+        };
+        StartOn(LevelJson(type, type == std::string("Default") ? "" : R"("Pistol", "Rifle", "Grenade")"));
+        EXPECT_EQ(BonusModule::GetActiveBonuses().size(), storedForGood && type == std::string("Default"));
+        if (Offer().Object().IsActive()) Tap(*Offer().bNoThanks);
+        TapThrough(*Home().bPlay);
+        ASSERT_EQ(TheGame().State(), States::Playing);
+        EXPECT_TRUE(ThePlayer().IsHolding(held(ThePlayer())));
+    }
+}
+
+TEST_F(Bonuses, ShowingTheOfferAgainStartsFromNoEntries) {
+    StartOn(LevelJson("Default", ""));
+    Offer().Display();
+    Step();
+    EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(Bonuses, AKeyThatNamesNoBonusIsInactiveAndGrantingItOnlyWarns) {
+    StartOn(LevelJson("Default", ""));
+    BonusModule::UnlockBonus("Bear", 2);
+    EXPECT_FALSE(BonusModule::IsBonusActive("Bear"));
+    EXPECT_THAT(BonusModule::GetActiveBonuses(), IsEmpty());
+    EXPECT_THAT(log.warnings, ElementsAre("no bonus is named Bear"));
+    log.warnings.clear();
+}
+
+// The game goes first when the scene is torn down, with the offer on screen.
+TEST_F(Bonuses, QuittingOnTheHomeScreenReachesNothingDestroyed) {
+    StartOn(LevelJson("Default", ""));
+    ASSERT_EQ(Offered().size(), 2u);
+    Take(*Entries().front());
+    Quit();
+    ExpectNoErrors(log);
+}
+
+}  // namespace
+}  // namespace Testing
