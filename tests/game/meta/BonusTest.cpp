@@ -2,7 +2,6 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
-#include "game/bonus/BMReward.h"
 #include "game/bonus/BonusModule.h"
 #include "game/menus/MenuWin.h"
 #include "game/meta/MetaTest.h"
@@ -43,8 +42,6 @@ const WeaponBonus WeaponBonuses[]{
 
 class Bonuses : public MetaTest {
 protected:
-    static BMReward& Offer() { return static_cast<BMReward&>(*Home().bonusMenu); }
-
     static std::vector<BonusButton*> Entries() { return Offer()._content->FindAllInChildren<BonusButton>(); }
 
     /// The keys of the bonuses on offer, in their order on screen.
@@ -64,8 +61,7 @@ protected:
     /// Plays the level from the home screen to the next home screen, and says which weapon it was played
     /// with.
     const Weapon* PlayAndWin() {
-        TapThrough(*Home().bPlay);
-        EXPECT_EQ(TheGame().State(), States::Playing);
+        PlayFromHome();
         const Weapon* held = ThePlayer().currentWeapon.Get();
         Hit(PeopleID::Chef, ArrowType::Love);
         EXPECT_TRUE(RunUntil([] { return TheGame().State() == States::Win; }, 6));
@@ -105,7 +101,6 @@ TEST_F(Bonuses, AWeaponBonusTakenForAnAdIsPlayedWithForTwoLevels) {
         EXPECT_TRUE(PlayButtonIsUp());
         EXPECT_EQ(PlayAndWin(), &rewarded);
         EXPECT_THAT(Offered(), ElementsAre(bonus.key)) << "offered again once it has run out";
-        Tap(*Offer().bNoThanks);
         EXPECT_EQ(PlayAndWin(), ThePlayer().bow.Get());
     }
 }
@@ -168,9 +163,7 @@ TEST_F(Bonuses, EveryLevelIsPlayedWithItsOwnWeaponUnlessABonusReplacesIt) {
         };
         StartOn(LevelJson(type, type == std::string("Default") ? "" : R"("Pistol", "Rifle", "Grenade")"));
         EXPECT_EQ(BonusModule::GetActiveBonuses().size(), storedForGood && type == std::string("Default"));
-        if (Offer().Object().IsActive()) Tap(*Offer().bNoThanks);
-        TapThrough(*Home().bPlay);
-        ASSERT_EQ(TheGame().State(), States::Playing);
+        PlayFromHome();
         EXPECT_TRUE(ThePlayer().IsHolding(held(ThePlayer())));
     }
 }

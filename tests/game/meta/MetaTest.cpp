@@ -50,6 +50,12 @@ void MetaTest::TapThrough(const Button& button) {
     if (Ads().interstitialVisible) WatchAd();
 }
 
+void MetaTest::PlayFromHome() {
+    if (Offer().Object().IsActive()) Tap(*Offer().bNoThanks);
+    TapThrough(*Home().bPlay);
+    ASSERT_TRUE(TheGame().IsPlaying());
+}
+
 int MetaTest::Counted(CustomEvent event) {
     const auto& events = Zendra::OVManager::instance->analyticsManager->GetSession().events;
     const std::string key = "custom_event_" + std::to_string(static_cast<int>(event));

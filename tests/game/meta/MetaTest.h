@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/bonus/BMReward.h"
 #include "game/menus/CustomEvent.h"
 #include "game/menus/MenuHome.h"
 #include "support/GameTest.h"
@@ -10,6 +11,10 @@ namespace Testing {
 
 inline Orvane::MenuHome& Home() {
     return *Orvane::OVBehaviour::GAME->menuHome;
+}
+
+inline Orvane::BMReward& Offer() {
+    return static_cast<Orvane::BMReward&>(*Home().bonusMenu);
 }
 
 /// The game around the home screen, played through its buttons, with the house's ads watched to the end or
@@ -30,6 +35,9 @@ protected:
 
     /// Taps the button and sits through the interstitial that it may bring.
     void TapThrough(const Engine::Button& button);
+
+    /// Declines the bonus offer if it is up, then taps play and sits through any interstitial.
+    void PlayFromHome();
 
     /// How often the session has counted that menu event.
     static int Counted(Orvane::CustomEvent event);

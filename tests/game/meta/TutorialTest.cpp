@@ -1,0 +1,90 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menus/InfiniteScroll.h"
+#include "game/menus/MenuGame.h"
+#include "game/menus/ScrollContent.h"
+#include "game/menus/Tuto.h"
+#include "game/menus/TutoGame.h"
+#include "game/meta/MetaTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Orvane;
+
+class Tutorials : public MetaTest {
+protected:
+    void PlayFromHome(int level) {
+        StartAt(level);
+        MetaTest::PlayFromHome();
+    }
+
+    static SceneObject* Overlay(const char* name) { return TheGame().menuGame->Object().FindChild(name); }
+
+    static bool Shows(const char* name) {
+        const SceneObject* overlay = Overlay(name);
+        return overlay && overlay->IsActive() && overlay->Get<CanvasGroup>().alpha == 1;
+    }
+
+    /// A drag by a fraction of the screen's width and height, from the middle of `rect`.
+    void DragAcross(const Rect& rect, Vec2 fraction) {
+        const Vec2 from = rect.Center();
+        Drag(from, from + fraction * app->World().screenSize);
+    }
+
+    void DragOnStage(Vec2 fraction) { DragAcross({{0, 0}, app->World().screenSize}, fraction); }
+
+    void DragBar(float fraction) {
+        DragAcross(TheGame().menuGame->scrollingActionView->Object().Get<RectTransform>().ScreenRect(),
+                   {fraction, 0});
+        RunFor(1);
+    }
+
+    static float BarOffset() {
+        return TheGame().menuGame->scrollingActionView->scrollContent->Object().LocalPosition().x;
+    }
+};
+
+TEST_F(Tutorials, TheAimingHintGoesHalfASecondAfterALongSidewaysDrag) {
+    PlayFromHome(1);
+    EXPECT_TRUE(Shows("Tuto"));
+
+    DragOnStage({0, 0.3f});
+    DragOnStage({0.05f, 0});
+    RunFor(1);
+    EXPECT_TRUE(Shows("Tuto")) << "a drag up or a short one";
+
+    DragOnStage({-0.3f, 0});
+    RunFor(0.35f);
+    EXPECT_TRUE(Shows("Tuto"));
+    RunFor(0.5f);
+    EXPECT_FALSE(Overlay("Tuto")->IsActive());
+}
+
+TEST_F(Tutorials, TheAimingHintIsOnlyForTheFirstLevel) {
+    PlayFromHome(2);
+    EXPECT_FALSE(Overlay("Tuto")->IsActive());
+}
+
+TEST_F(Tutorials, TheBarHintShowsOnTheThirdLevelUntilTheBarIsScrolledFar) {
+    for (const int level : {2, 4}) {
+        PlayFromHome(level);
+        EXPECT_FALSE(Overlay("TutoGame")->IsActive()) << level;
+    }
+
+    PlayFromHome(3);
+    EXPECT_TRUE(Shows("TutoGame"));
+    DragBar(0.08f);
+    EXPECT_GT(BarOffset(), 50);
+    DragBar(-0.16f);
+    EXPECT_LT(BarOffset(), -50);
+    EXPECT_TRUE(Shows("TutoGame")) << "within 300 of its rest";
+
+    DragBar(-0.5f);
+    EXPECT_GT(std::abs(BarOffset()), 300);
+    EXPECT_EQ(Overlay("TutoGame"), nullptr);
+}
+
+}  // namespace
+}  // namespace Testing
