@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <gmock/gmock.h>
+
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@ namespace {
 
 using namespace Engine;
 using namespace Orvane;
+using testing::ElementsAre;
 
 constexpr char StoredGold[] = "CURRENCY_GOLD1";
 constexpr char StoredGems[] = "CURRENCY_GEM1";
@@ -96,6 +99,24 @@ TEST_F(Bank, AmountsAreGroupedAsTheDevicesLanguageHasIt) {
         OpenBank();
         EXPECT_EQ(Shown(), std::string(shown) + " 00") << language;
     }
+}
+
+TEST_F(Bank, TheSceneNeedsOneManagerAndKeepsTheFirst) {
+    StartAt(Veteran);
+    const Ref<CurrencyManager> first = CurrencyManager::Instance();
+    const Ref<SceneObject> second = app->World().AddRoot("Second").Add<CurrencyManager>().Object();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(CurrencyManager::Instance(), first);
+    EXPECT_THAT(log.warnings, ElementsAre("A singleton can only be instantiated once!"));
+    log.warnings.clear();
+
+    first->Object().Destroy();
+    Step();
+    const auto& display = app->World().AddRoot("Display").Add<CurrencyDisplay>();
+    EXPECT_FALSE(display.IsEnabled());
+    EXPECT_THAT(log.errors, ElementsAre("There is no Currency manager in this scene"));
+    log.errors.clear();
 }
 
 }  // namespace

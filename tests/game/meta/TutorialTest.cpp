@@ -65,6 +65,13 @@ TEST_F(Tutorials, TheAimingHintGoesHalfASecondAfterALongSidewaysDrag) {
 TEST_F(Tutorials, TheAimingHintIsOnlyForTheFirstLevel) {
     PlayFromHome(2);
     EXPECT_FALSE(Overlay("Tuto")->IsActive());
+
+    // The first level can be won with taps alone.
+    PlayFromHome(1);
+    Hit(PeopleID::Grandma, ArrowType::Love);
+    ASSERT_TRUE(RunUntil([] { return TheGame().State() == Game::States::Win; }, 6));
+    RunFor(0.35f);
+    EXPECT_FALSE(Overlay("Tuto")->IsActive());
 }
 
 TEST_F(Tutorials, TheBarHintShowsOnTheThirdLevelUntilTheBarIsScrolledFar) {
