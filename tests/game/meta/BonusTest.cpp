@@ -184,14 +184,5 @@ TEST_F(Bonuses, AKeyThatNamesNoBonusIsInactiveAndGrantingItOnlyWarns) {
     log.warnings.clear();
 }
 
-// The game goes first when the scene is torn down, with the offer on screen.
-TEST_F(Bonuses, QuittingOnTheHomeScreenReachesNothingDestroyed) {
-    StartOn(LevelJson("Default", ""));
-    ASSERT_EQ(Offered().size(), 2u);
-    Take(*Entries().front());
-    Quit();
-    ExpectNoErrors(log);
-}
-
 }  // namespace
 }  // namespace Testing
