@@ -28,16 +28,34 @@ std::string LevelJson(const std::string& type, const std::string& excluded) {
            "]}";
 }
 
+using Slot = Weapon& (*)(Player&);
+
+Weapon& BowOf(Player& player) {
+    return *player.bow;
+}
+Weapon& PistolOf(Player& player) {
+    return *player.normalgun;
+}
+Weapon& RifleOf(Player& player) {
+    return *player.riflegun;
+}
+Weapon& SniperGunOf(Player& player) {
+    return *player.sniperGun;
+}
+Weapon& LauncherOf(Player& player) {
+    return *player.grenadegun;
+}
+
 struct WeaponBonus {
     const char* key;
     const char* othersExcluded;
-    Weapon& (*weapon)(Player&);
+    Slot weapon;
 };
 
 const WeaponBonus WeaponBonuses[]{
-    {"Pistol", R"("Rifle", "Grenade")", [](Player& player) -> Weapon& { return *player.normalgun; }},
-    {"Rifle", R"("Pistol", "Grenade")", [](Player& player) -> Weapon& { return *player.riflegun; }},
-    {"Grenade", R"("Pistol", "Rifle")", [](Player& player) -> Weapon& { return *player.grenadegun; }},
+    {"Pistol", R"("Rifle", "Grenade")", PistolOf},
+    {"Rifle", R"("Pistol", "Grenade")", RifleOf},
+    {"Grenade", R"("Pistol", "Rifle")", LauncherOf},
 };
 
 class Bonuses : public MetaTest {
@@ -108,11 +126,13 @@ TEST_F(Bonuses, AWeaponBonusTakenForAnAdIsPlayedWithForTwoLevels) {
 TEST_F(Bonuses, TwoGrantsOnOneOfferTurnNoThanksIntoPlayOnce) {
     StartOn(LevelJson("Default", ""));
     ASSERT_EQ(Entries().size(), 2u);
+    const float opacity = Offer().bNoThanks->image->color.a;
     for (BonusButton* entry : Entries()) Take(*entry);
     EXPECT_EQ(BonusModule::GetActiveBonuses().size(), 2u);
     EXPECT_EQ(Counted(CustomEvent::BonusGranted), 2);
     RunFor(1.1f);
     EXPECT_FALSE(Offer().bNoThanks->Object().IsActive());
+    EXPECT_EQ(Offer().bNoThanks->image->color.a, opacity) << "for the next offer";
     EXPECT_TRUE(PlayButtonIsUp());
 }
 
@@ -142,18 +162,16 @@ TEST_F(Bonuses, NoThanksPutsPlayBackAndTheFirstLevelOffersNothing) {
 // A weapon bonus that ends, or that the level excludes, gives back the level's own weapon, not the bow.
 TEST_F(Bonuses, EveryLevelIsPlayedWithItsOwnWeaponUnlessABonusReplacesIt) {
     const struct {
-        const char* type;
+        std::string_view type;
         const char* storedForGood;
-        Weapon& (*held)(Player&);
+        Slot held;
     } cases[]{
-        {"Default", nullptr, [](Player& player) -> Weapon& { return *player.bow; }},
-        {"Rifle", nullptr, [](Player& player) -> Weapon& { return *player.riflegun; }},
-        {"Sniper", nullptr, [](Player& player) -> Weapon& { return *player.sniperGun; }},
-        {"Default", "BONUSGrenade", [](Player& player) -> Weapon& { return *player.grenadegun; }},
-        {"Rifle", "BONUSGrenade", [](Player& player) -> Weapon& { return *player.riflegun; }},
-        {"Sniper", "BONUSPistol", [](Player& player) -> Weapon& { return *player.sniperGun; }},
+        {"Default", nullptr, BowOf},        {"Rifle", nullptr, RifleOf},
+        {"Sniper", nullptr, SniperGunOf},   {"Default", "BONUSGrenade", LauncherOf},
+        {"Rifle", "BONUSGrenade", RifleOf}, {"Sniper", "BONUSPistol", SniperGunOf},
     };
     for (const auto& [type, storedForGood, held] : cases) {
+        const bool ordinary = type == "Default";
         const std::string name =
             std::string(type) + (storedForGood ? std::string(" with ") + storedForGood : "");
         SCOPED_TRACE(name);
@@ -161,8 +179,8 @@ TEST_F(Bonuses, EveryLevelIsPlayedWithItsOwnWeaponUnlessABonusReplacesIt) {
         options.beforeStart = [storedForGood] {
             if (storedForGood) Prefs::SetInt(storedForGood, BonusModule::FULLY_UNLOCK);
         };
-        StartOn(LevelJson(type, type == std::string("Default") ? "" : R"("Pistol", "Rifle", "Grenade")"));
-        EXPECT_EQ(BonusModule::GetActiveBonuses().size(), storedForGood && type == std::string("Default"));
+        StartOn(LevelJson(std::string(type), ordinary ? "" : R"("Pistol", "Rifle", "Grenade")"));
+        EXPECT_EQ(BonusModule::GetActiveBonuses().size(), storedForGood && ordinary);
         PlayFromHome();
         EXPECT_TRUE(ThePlayer().IsHolding(held(ThePlayer())));
     }
