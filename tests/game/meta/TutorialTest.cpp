@@ -75,6 +75,9 @@ TEST_F(Tutorials, TheAimingHintIsOnlyForTheFirstLevel) {
 }
 
 TEST_F(Tutorials, TheBarHintShowsOnTheThirdLevelUntilTheBarIsScrolledFar) {
+    // Left on at the start of the second level, behind the home screen, until that level is played.
+    StartAt(2);
+    EXPECT_TRUE(Overlay("TutoGame")->IsActive());
     for (const int level : {2, 4}) {
         PlayFromHome(level);
         EXPECT_FALSE(Overlay("TutoGame")->IsActive()) << level;
