@@ -15,6 +15,7 @@ namespace {
 
 using namespace Engine;
 using namespace Orvane;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using States = Game::States;
@@ -50,12 +51,13 @@ struct WeaponBonus {
     const char* key;
     const char* othersExcluded;
     Slot weapon;
+    const char* logged;  ///< When it is activated.
 };
 
 const WeaponBonus WeaponBonuses[]{
-    {"Pistol", R"("Rifle", "Grenade")", PistolOf},
-    {"Rifle", R"("Pistol", "Grenade")", RifleOf},
-    {"Grenade", R"("Pistol", "Rifle")", LauncherOf},
+    {"Pistol", R"("Rifle", "Grenade")", PistolOf, "gun activated"},
+    {"Rifle", R"("Pistol", "Grenade")", RifleOf, "riflegun activated"},
+    {"Grenade", R"("Pistol", "Rifle")", LauncherOf, "grenade activated"},
 };
 
 class Bonuses : public MetaTest {
@@ -108,6 +110,7 @@ TEST_F(Bonuses, AWeaponBonusTakenForAnAdIsPlayedWithForTwoLevels) {
         EXPECT_EQ(entry.bActivate->image->color, Color(0, 1, 0, 1));
         EXPECT_EQ(Counted(CustomEvent::BonusGranted), 1);
         EXPECT_TRUE(BonusModule::IsBonusActive(bonus.key));
+        EXPECT_THAT(log.infos, Contains(bonus.logged));
         RunFor(0.55f);
         EXPECT_FALSE(Offer().bNoThanks->Object().IsActive());
         RunFor(0.55f);
@@ -184,6 +187,21 @@ TEST_F(Bonuses, EveryLevelIsPlayedWithItsOwnWeaponUnlessABonusReplacesIt) {
         PlayFromHome();
         EXPECT_TRUE(ThePlayer().IsHolding(held(ThePlayer())));
     }
+}
+
+TEST_F(Bonuses, EnteringHomeOrPlayingDeactivatesEveryBonusInOrderExcludedOnesIncluded) {
+    StartOn(LevelJson("Rifle", R"("Pistol", "Rifle", "Grenade")"));
+    const auto deactivations = [this] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.infos, std::back_inserter(lines),
+                             [](const std::string& line) { return line.ends_with(" deactivated"); });
+        log.infos.clear();
+        return lines;
+    };
+    const auto all = ElementsAre("gin deactivated", "riflegun deactivated", "grenade deactivated");
+    EXPECT_THAT(deactivations(), all) << "at the first home screen";
+    PlayFromHome();
+    EXPECT_THAT(deactivations(), all);
 }
 
 TEST_F(Bonuses, ShowingTheOfferAgainStartsFromNoEntries) {
