@@ -15,9 +15,9 @@ using namespace Orvane;
 
 class Tutorials : public MetaTest {
 protected:
-    void PlayFromHome(int level) {
+    void PlayLevel(int level) {
         StartAt(level);
-        MetaTest::PlayFromHome();
+        PlayFromHome();
     }
 
     static SceneObject* Overlay(const char* name) { return TheGame().menuGame->Object().FindChild(name); }
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(Tutorials, TheAimingHintGoesHalfASecondAfterALongSidewaysDrag) {
-    PlayFromHome(1);
+    PlayLevel(1);
     EXPECT_TRUE(Shows("Tuto"));
 
     DragOnStage({0, 0.3f});
@@ -62,12 +62,12 @@ TEST_F(Tutorials, TheAimingHintGoesHalfASecondAfterALongSidewaysDrag) {
     EXPECT_FALSE(Overlay("Tuto")->IsActive());
 }
 
-TEST_F(Tutorials, TheAimingHintIsOnlyForTheFirstLevel) {
-    PlayFromHome(2);
+TEST_F(Tutorials, TheAimingHintIsOnlyForTheFirstLevelEvenIfItIsWonWithoutASwipe) {
+    PlayLevel(2);
     EXPECT_FALSE(Overlay("Tuto")->IsActive());
 
-    // The first level can be won with taps alone.
-    PlayFromHome(1);
+    // A tap shoots too, so the swipe may never come.
+    PlayLevel(1);
     Hit(PeopleID::Grandma, ArrowType::Love);
     ASSERT_TRUE(RunUntil([] { return TheGame().State() == Game::States::Win; }, 6));
     RunFor(0.35f);
@@ -79,11 +79,11 @@ TEST_F(Tutorials, TheBarHintShowsOnTheThirdLevelUntilTheBarIsScrolledFar) {
     StartAt(2);
     EXPECT_TRUE(Overlay("TutoGame")->IsActive());
     for (const int level : {2, 4}) {
-        PlayFromHome(level);
+        PlayLevel(level);
         EXPECT_FALSE(Overlay("TutoGame")->IsActive()) << level;
     }
 
-    PlayFromHome(3);
+    PlayLevel(3);
     EXPECT_TRUE(Shows("TutoGame"));
     DragBar(0.08f);
     EXPECT_GT(BarOffset(), 50);
