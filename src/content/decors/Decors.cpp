@@ -67,7 +67,7 @@ private:
 }  // namespace
 
 std::vector<Ref<SceneObject>> AddDecors(SceneObject& parent,
-                                        std::function<void(SceneObject& scenery)> finish) {
+                                        const std::function<void(SceneObject& scenery)>& finish) {
     std::vector<Ref<SceneObject>> decors;
     for (int index = 0; index < Orvane::DecorIDCount; ++index) {
         const auto id = static_cast<DecorID>(index);

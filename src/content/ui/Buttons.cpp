@@ -41,7 +41,9 @@ Button& AddTextButton(SceneObject& parent, std::string name, const Box& box, con
     const float height = box.size.y;
     const float margin = height * 0.22f;
     const float iconSide = icon ? height * 0.56f : 0;
-    if (icon) AddPicture(object, "Icon", At(Anchor::Left, {margin + iconSide / 2, FaceLift}, iconSide), icon);
+    if (icon)
+        AddPicture(object, "Icon", At(Anchor::Left, {margin + iconSide / 2, FaceLift}, iconSide),
+                   std::move(icon));
     const float edge = height * 0.13f;
     AddLabel(object, "Label", Inset(margin + iconSide, edge + 2 * FaceLift, margin, edge), std::move(text),
              height * 0.4f);

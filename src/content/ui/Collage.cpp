@@ -55,7 +55,7 @@ void Paste(std::vector<Color>& sheet, const Cutout& cutout) {
 }
 
 Bitmap Draw(const std::vector<Cutout>& cutouts) {
-    std::vector<Color> sheet(Side * Side, Transparent);
+    std::vector<Color> sheet(static_cast<std::size_t>(Side) * Side, Transparent);
     for (const Cutout& cutout : cutouts) Paste(sheet, cutout);
 
     Bitmap bitmap(Side, Side);

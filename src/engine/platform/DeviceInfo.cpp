@@ -17,7 +17,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t IdentifierDigits = 32;
-constexpr long BytesPerMegabyte = 1024 * 1024;
+constexpr long BytesPerMegabyte = 1024L * 1024;
 
 class AdvertisingQueries final : public System {
 public:
@@ -31,7 +31,7 @@ public:
 
 std::string KeptIdentifier(const std::string& folder) {
     const std::string file = folder + "/device-id";
-    const std::string kept = Files::Read(file).value_or("");
+    std::string kept = Files::Read(file).value_or("");
     if (kept.size() == IdentifierDigits && kept.find_first_not_of("0123456789abcdef") == kept.npos)
         return kept;
 

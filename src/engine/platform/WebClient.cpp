@@ -75,7 +75,7 @@ WebClient::~WebClient() {
     curl_global_cleanup();
 }
 
-WebRequestPtr WebClient::Send(std::string url, std::optional<Upload> upload) {
+WebRequestPtr WebClient::Send(std::string url, const std::optional<Upload>& upload) {
     const auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url)});
     const std::lock_guard lock(_mutex);
     if (IsWebAddress(request->url)) {

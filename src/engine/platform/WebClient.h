@@ -24,7 +24,7 @@ public:
     ~WebClient() override;
 
     /// A POST with an upload, a GET without.
-    WebRequestPtr Send(std::string url, std::optional<Upload> upload);
+    WebRequestPtr Send(std::string url, const std::optional<Upload>& upload);
 
     void Run(Phase phase) override;
 

@@ -29,9 +29,10 @@ bool IsWebAddress(std::string_view url) {
 std::string PercentEncode(std::string_view value) {
     constexpr std::string_view Unreserved = "-._~";
     std::string encoded;
-    for (const unsigned char byte : value) {
-        if (std::isalnum(byte) || Unreserved.find(byte) != Unreserved.npos) {
-            encoded += byte;
+    for (const char character : value) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || Unreserved.find(character) != Unreserved.npos) {
+            encoded += character;
         } else {
             encoded += fmt::format("%{:02X}", byte);
         }

@@ -16,6 +16,7 @@ Coverage Coverage::Grown(float radius) const {
     const int reach = static_cast<int>(std::ceil(radius));
     const int side = 2 * reach + 1;
     std::vector<float> brush;
+    brush.reserve(static_cast<std::size_t>(side) * side);
     for (int i = 0; i < side * side; ++i) {
         brush.push_back(radius - static_cast<float>(std::hypot(i % side - reach, i / side - reach)));
     }

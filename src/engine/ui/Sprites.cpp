@@ -26,7 +26,7 @@ Bitmap DrawEmoji(const std::string& emoji) {
     const int side = std::max({glyph.width, glyph.height, EmojiSide});
     Bitmap square(side, side);
     for (int row = 0; row < glyph.height; ++row) {
-        std::copy_n(&glyph.pixels[row * glyph.width], glyph.width,
+        std::copy_n(&glyph.pixels[static_cast<std::size_t>(row) * glyph.width], glyph.width,
                     &square.At((side - glyph.width) / 2, (side - glyph.height) / 2 + row));
     }
     return square;

@@ -79,6 +79,7 @@ TextRaster Rasterise(const TextLayout& layout, const TextStyle& style, Color col
         return ink.coverage.Grown((style.weight + (ink.bold ? BoldWeight : 0) + outline) * pixelSize);
     };
     std::vector<Coverage> outlines;
+    outlines.reserve(inks.size());
     for (const Ink& ink : inks) outlines.push_back(grown(ink, style.outline));
     for (const Coverage& shape : outlines)
         Blend(bitmap, shape, style.shadowColor, style.shadowOffset * pixelSize);

@@ -28,6 +28,7 @@ std::vector<SceneObject*> ActiveObjects(const std::vector<Ref<ButtonAction>>& bu
 /// siblings.
 void DealOutPlaces(std::vector<SceneObject*> buttons) {
     std::vector<Vec3> places;
+    places.reserve(buttons.size());
     for (const SceneObject* button : buttons) places.push_back(button->LocalPosition());
     std::ranges::sort(places, {}, [](Vec3 place) { return std::pair(place.x, place.y); });
     std::ranges::sort(buttons, {}, &SceneObject::SiblingIndex);

@@ -105,7 +105,7 @@ void BuildVillage(DecorBuilder& decor) {
     RandomSource random(11);
     for (const float distance : {62.0f, 95.0f}) {
         for (const Spot& spot :
-             Scattered(Ring({0, 0}, distance, 0, 357, static_cast<int>(distance * 1.1f)), 4)) {
+             Scattered(Ring({0, 0}, distance, 0.0f, 357.0f, static_cast<int>(distance * 1.1f)), 4)) {
             if (std::abs(spot.x) < 14 && spot.z > 0) continue;
             decor.Backdrop(SnowyPine(Shade(Needles, random.Float(0.85f, 1.1f))),
                            {spot.x, spot.z, 0, spot.scale * 1.6f});

@@ -1,5 +1,7 @@
 #include "content/decors/props/Paving.h"
 
+#include <cmath>
+
 #include "content/decors/Palette.h"
 #include "engine/math/RandomSource.h"
 #include "engine/math/Scalar.h"
@@ -14,7 +16,7 @@ Color Weathered(Color color, RandomSource& random) {
 }
 
 int CountIn(float length, float piece) {
-    return std::max(1, static_cast<int>(length / piece + 0.5f));
+    return std::max(1, static_cast<int>(std::lround(length / piece)));
 }
 
 void AddPatch(MeshBuilder& shapes, Rect area, float joint, Color color) {

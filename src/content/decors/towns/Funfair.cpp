@@ -120,7 +120,8 @@ void Pave(DecorBuilder& decor) {
                     .Add(Tiles({{-3, 25}, {3, 70}}, {6, 2.5f}, Rgb(0xffcfd0), Sawdust)));
     MeshBuilder confetti;
     for (std::size_t i = 0; i < Brights.size(); ++i) {
-        const Spots spots = Scattered(Ring(Middle, 8.3f + 0.4f * i, 0, 350, 34 + i), 0.15f);
+        const Spots spots = Scattered(
+            Ring(Middle, 8.3f + 0.4f * static_cast<float>(i), 0, 350, 34 + static_cast<int>(i)), 0.15f);
         confetti.Add(Repeated(Patch({{0, 0}, {0.16f, 0.09f}}, Brights[i]), spots));
     }
     decor.Paint(confetti.Add(Band(Middle, 7, 7.7f, Shade(Violet, 1.15f)))

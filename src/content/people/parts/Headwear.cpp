@@ -6,7 +6,7 @@ using namespace Engine;
 
 namespace {
 
-MeshBuilder Spun(std::vector<Vec2> profile, Color color) {
+MeshBuilder Spun(const std::vector<Vec2>& profile, Color color) {
     return MeshBuilder().Detail(16).Lathe(profile, color, {0, BrimHeight, 0});
 }
 

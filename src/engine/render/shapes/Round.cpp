@@ -137,7 +137,9 @@ Geometry RoundedBox(Vec3 size, float radius, int sides) {
         if (bottom.empty()) bottom = ring;
         lower = std::move(ring);
     }
-    const auto cornerOf = [steps](const Ring& ring, int corner) { return ring[corner * (steps + 1)]; };
+    const auto cornerOf = [steps](const Ring& ring, int corner) {
+        return ring[static_cast<std::size_t>(corner) * (steps + 1)];
+    };
     for (int i = 1; i <= 2; ++i) {
         AddTriangle(shape, cornerOf(bottom, 0), cornerOf(bottom, i), cornerOf(bottom, i + 1));
         AddTriangle(shape, cornerOf(lower, 0), cornerOf(lower, i + 1), cornerOf(lower, i));
