@@ -1,0 +1,169 @@
+#include "playtest/Shooter.h"
+
+#include "engine/core/Time.h"
+#include "game/menus/MenuGame.h"
+#include "game/missions/MissionManager.h"
+#include "game/weapons/Bow.h"
+#include "game/weapons/Player.h"
+#include "game/weapons/SniperGun.h"
+#include "playtest/Ammunition.h"
+#include "playtest/Buttons.h"
+#include "playtest/Session.h"
+
+namespace Playtest {
+
+using namespace Orvane;
+
+namespace {
+
+/// The body's half-width that a shot aims well inside of, in units.
+constexpr float BodyRadius = 0.25f;
+constexpr float SettleSeconds = 4;
+constexpr int FramesOnTarget = 2;
+
+constexpr float ReadySeconds = 3;
+constexpr float LandingSeconds = 1.5f;
+constexpr float BurstSeconds = 20;
+constexpr float ScopeSeconds = 0.4f;
+constexpr float SlowMotionSeconds = 6;
+
+/// The slowed flight of a scoped shot, in game seconds.
+constexpr float ScopedLeadSeconds = 0.25f;
+
+Game& TheGame() {
+    return *OVBehaviour::GAME;
+}
+
+Map& TheMap() {
+    return *TheGame().map;
+}
+
+Player& ThePlayer() {
+    return *OVBehaviour::PLAYER;
+}
+
+bool MissionDone(const MissionScriptable* mission) {
+    return TheMap().CurrentMission.get() != mission || TheGame().menuGame->missionManager->IsAlreadyWon();
+}
+
+}  // namespace
+
+void Shooter::Step() {
+    const double before = Engine::Time::Now();
+    _session.Step();
+    _sighting.Watch(static_cast<float>(Engine::Time::Now() - before));
+}
+
+void Shooter::Reset() {
+    _sighting.Reset();
+    _loaded.reset();
+}
+
+bool Shooter::WaitFor(const std::function<bool()>& condition, float seconds) {
+    for (float waited = 0; !condition(); waited += _session.FrameSeconds()) {
+        if (waited > seconds || !TheGame().IsPlaying()) return false;
+        Step();
+    }
+    return true;
+}
+
+Vec3 Shooter::Near() const {
+    const Engine::Ray sight = CrosshairSight();
+    return sight.origin + sight.direction * Map::StageCenter.z;
+}
+
+bool Shooter::TakeShot() {
+    if (!TheGame().IsPlaying() || TheGame().menuGame->missionManager->IsAlreadyWon()) return false;
+    const std::optional<Shot> shot = NextShot(TheMap(), Near());
+    if (!shot) return false;
+    if (!Load(shot->feeling)) return false;
+
+    Weapon& weapon = *ThePlayer().currentWeapon;
+    if (ThePlayer().IsHolding(*ThePlayer().bow)) return ShootBow(*shot);
+    if (&weapon == ThePlayer().sniperGun.Get()) return ShootSniper(*shot);
+    return ShootRifle(*shot);
+}
+
+bool Shooter::Load(ArrowType feeling) {
+    if (_loaded == feeling) return true;
+    if (!ChooseAmmunition(_session, feeling)) return false;
+    _loaded = feeling;
+    return true;
+}
+
+bool Shooter::Settle(const Shot& shot, bool scoped, float leadSeconds) {
+    const auto sight = [scoped] { return scoped ? ScopeSight() : CrosshairSight(); };
+    _aiming.Press(sight(), _sighting.Lead(*shot.who, leadSeconds));
+    Step();
+    int onTarget = 0;
+    for (float waited = 0; waited < SettleSeconds; waited += _session.FrameSeconds()) {
+        if (!TheGame().IsPlaying() || !IsTarget(*shot.who)) return false;
+        const Vec3 wanted = _sighting.Lead(*shot.who, leadSeconds);
+        const Engine::Ray ray = sight();
+        const float tolerance = Aiming::Spread(BodyRadius, glm::distance(ray.origin, wanted));
+        const float error = _aiming.Follow(ray, wanted);
+        onTarget = error < tolerance ? onTarget + 1 : 0;
+        if (onTarget >= FramesOnTarget && (!scoped || MeetsPerson(ray, *shot.who))) return true;
+        Step();
+    }
+    return false;
+}
+
+bool Shooter::ShootBow(const Shot& shot) {
+    Bow& bow = *ThePlayer().bow;
+    if (!WaitFor([&] { return bow.NockedArrow() && bow.canShoot; }, ReadySeconds)) return false;
+    const float flight =
+        glm::distance(CrosshairSight().origin, AimPoint(*shot.who)) / _sighting.ProjectileSpeed();
+    const bool settled = Settle(shot, false, _releaseSeconds + flight);
+    const double letGo = Engine::Time::Now();
+    _session.Release();
+    _sighting.Watch(_session.FrameSeconds());
+    if (!settled) return true;
+
+    const Engine::Ref<Engine::SceneObject> arrow = bow.NockedArrow();
+    if (WaitFor([&] { return !arrow || arrow->Parent() != bow.arrowSpawn.Get(); }, ReadySeconds))
+        _releaseSeconds = static_cast<float>(Engine::Time::Now() - letGo);
+    WaitFor([&] { return shot.who->currentState == shot.feeling; }, LandingSeconds);
+    return true;
+}
+
+bool Shooter::ShootSniper(const Shot& shot) {
+    auto& gun = static_cast<SniperGun&>(*ThePlayer().sniperGun);
+    const Engine::Button& scope = *TheGame().menuGame->bSniper;
+    if (!gun.IsScopeUp()) {
+        if (!WaitFor([&] { return IsShown(scope); }, SlowMotionSeconds)) return false;
+        Tap(_session, scope);
+        WaitFor([] { return false; }, ScopeSeconds);
+    }
+    const bool settled = Settle(shot, true, ScopedLeadSeconds);
+    _session.Release();
+    if (!settled) return true;
+    // The slowed flight hides the screen; it is over when the scope button is back.
+    WaitFor([&] { return !IsShown(scope); }, ScopeSeconds);
+    WaitFor([&] { return IsShown(scope) && Engine::Time::Scale() == 1; }, SlowMotionSeconds);
+    return true;
+}
+
+bool Shooter::ShootRifle(const Shot& first) {
+    const MissionScriptable* mission = TheMap().CurrentMission.get();
+    Shot shot = first;
+    _aiming.Press(CrosshairSight(), AimPoint(*shot.who));
+    Step();
+    for (float waited = 0; waited < BurstSeconds && !MissionDone(mission);
+         waited += _session.FrameSeconds()) {
+        if (!TheGame().IsPlaying()) break;
+        if (shot.who->currentState == shot.feeling || !IsTarget(*shot.who)) {
+            const std::optional<Shot> next = NextShot(TheMap(), AimPoint(*shot.who));
+            if (!next || next->feeling != shot.feeling) break;
+            shot = *next;
+        }
+        const Engine::Ray ray = CrosshairSight();
+        const float flight = glm::distance(ray.origin, AimPoint(*shot.who)) / _sighting.ProjectileSpeed();
+        _aiming.Follow(ray, _sighting.Lead(*shot.who, flight), true);
+        Step();
+    }
+    _session.Release();
+    return true;
+}
+
+}  // namespace Playtest
