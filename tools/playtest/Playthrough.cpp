@@ -5,14 +5,20 @@
 #include <fmt/core.h>
 
 #include "engine/core/Time.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/RectTransform.h"
 #include "game/bonus/BonusMenu.h"
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
+#include "game/core/Map.h"
 #include "game/menus/MenuGame.h"
 #include "game/menus/MenuHome.h"
 #include "game/menus/MenuLose.h"
 #include "game/menus/MenuUnlock.h"
 #include "game/menus/MenuWin.h"
+#include "game/people/People.h"
+#include "game/weapons/Player.h"
+#include "game/weapons/Weapon.h"
 #include "playtest/AdClosing.h"
 #include "playtest/Buttons.h"
 #include "playtest/Session.h"
@@ -50,6 +56,42 @@ const Engine::Button* WayOn(States state) {
             return shown(game.menuLose->bMoreArrow) ? game.menuLose->bMoreArrow.Get() : nullptr;
         default: return nullptr;
     }
+}
+
+bool IsFrontmost(const Engine::Button& button) {
+    return Engine::HitTest(button.Object().Get<Engine::RectTransform>().ScreenRect().Center()).button ==
+           &button;
+}
+
+/// What a player presses to get out of wherever the game was left: a panel's own way out first.
+const Engine::Button* WayBack(Session& session, States state) {
+    for (const std::string_view name : {"Back", "Close", "Done", "No thanks", "DebuggerClose"}) {
+        for (const Engine::Button* button : session.World().FindAll<Engine::Button>()) {
+            if (button->Object().name == name && IsShown(*button) && IsFrontmost(*button)) return button;
+        }
+    }
+    const Game& game = TheGame();
+    if (state == States::Lose) return game.menuLose->bRetry.Get();
+    return WayOn(state);
+}
+
+/// What a developer needs to see of a level that was not won.
+std::string DescribePlay() {
+    const Game& game = TheGame();
+    const Map& map = *game.map;
+    const MissionScriptable& mission = *map.CurrentMission;
+    std::string people;
+    for (const Ref<People>& person : map.peoples) {
+        if (person)
+            people += fmt::format(" {}:{}", ToString(person->idPeople), ToString(person->currentState));
+    }
+    return fmt::format(
+        "state {}, weapon {}, mission {} of {} ({} {} {} {}), people{}", static_cast<int>(game.State()),
+        OVBehaviour::PLAYER->currentWeapon->Object().name, map.ActualMission + 1, map.missionList.size(),
+        mission.isSpecialRifle ? "crowd"
+        : mission.isSpecial    ? ToString(mission.specialType)
+                               : "hit",
+        ToString(mission.IDFirst), ToString(mission.IDSecond), ToString(mission.tutoType), people);
 }
 
 class Camera {
@@ -118,7 +160,10 @@ LevelResult PlayLevel(Session& session, Shooter& shooter, float seconds, const s
             played += session.FrameSeconds();
         }
     }
-    if (!result.won) result.shots = shooter.Shots();
+    if (!result.won) {
+        result.shots = shooter.Shots();
+        fmt::print(stderr, "moodshot-playtest: level {} not won: {}\n", result.level, DescribePlay());
+    }
     result.errors = session.Errors() - errorsBefore;
     return result;
 }
@@ -130,11 +175,12 @@ bool ReturnHome(Session& session, float seconds) {
             continue;
         }
         const States state = TheGame().State();
-        if (state == States::Home) return true;
-        const Engine::Button* back = state == States::Playing ? TheGame().menuGame->bBack.Get()
-                                     : state == States::Lose  ? TheGame().menuLose->bRetry.Get()
-                                                              : WayOn(state);
-        if (back && IsShown(*back)) Tap(session, *back);
+        const Engine::Button& play = *TheGame().menuHome->bPlay;
+        if (state == States::Home && IsShown(play) && IsFrontmost(play)) return true;
+        if (const Engine::Button* back = WayBack(session, state)) {
+            Tap(session, *back);
+            session.Wait(SettleSeconds);
+        }
         session.Step();
     }
     return false;

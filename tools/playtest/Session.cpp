@@ -11,18 +11,22 @@ using namespace Engine;
 
 namespace {
 
-void StoreLevel(const std::string& dataDir, int level) {
-    Prefs::Open(dataDir);
-    Orvane::ADataManager::SetInt(Orvane::DataManager::LEVEL, level);
-    Prefs::Save();
+/// Writes the level into the data folder's saved values before anything of the game reads them.
+App::Options StoringLevel(App::Options options, int level) {
+    if (level <= Orvane::DataManager::DEFAULT_LEVEL) return options;
+    options.beforeStart = [level, earlier = options.beforeStart] {
+        Orvane::ADataManager::SetInt(Orvane::DataManager::LEVEL, level);
+        Prefs::Save();
+        if (earlier) earlier();
+    };
+    return options;
 }
 
 }  // namespace
 
 Session::Session(const App::Options& options, int framesPerSecond, int level)
     : _frameSeconds(1.0f / static_cast<float>(framesPerSecond)) {
-    if (level > Orvane::DataManager::DEFAULT_LEVEL) StoreLevel(options.dataDir, level);
-    _app.emplace(options);
+    _app.emplace(StoringLevel(options, level));
     Step();
 }
 

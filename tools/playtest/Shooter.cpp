@@ -81,7 +81,8 @@ bool Shooter::TakeShot() {
     Weapon& weapon = *ThePlayer().currentWeapon;
     if (ThePlayer().IsHolding(*ThePlayer().bow)) return ShootBow(*shot);
     if (&weapon == ThePlayer().sniperGun.Get()) return ShootSniper(*shot);
-    return ShootRifle(*shot);
+    if (&weapon == ThePlayer().riflegun.Get()) return ShootRifle(*shot);
+    return ShootGun(*shot);
 }
 
 bool Shooter::Load(ArrowType feeling) {
@@ -141,6 +142,19 @@ bool Shooter::ShootSniper(const Shot& shot) {
     // The slowed flight hides the screen; it is over when the scope button is back.
     WaitFor([&] { return !IsShown(scope); }, ScopeSeconds);
     WaitFor([&] { return IsShown(scope) && Engine::Time::Scale() == 1; }, SlowMotionSeconds);
+    return true;
+}
+
+// The pistol and the grenade launcher: a drag aims, a tap fires.
+bool Shooter::ShootGun(const Shot& shot) {
+    const float flight =
+        glm::distance(CrosshairSight().origin, AimPoint(*shot.who)) / _sighting.ProjectileSpeed();
+    const bool settled = Settle(shot, false, flight);
+    const Vec2 spot = _session.Finger();
+    _session.Release();
+    if (!settled) return true;
+    _session.Tap(spot);
+    WaitFor([&] { return shot.who->currentState == shot.feeling; }, LandingSeconds);
     return true;
 }
 

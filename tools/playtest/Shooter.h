@@ -34,6 +34,7 @@ private:
     bool ShootBow(const Shot& shot);
     bool ShootRifle(const Shot& first);
     bool ShootSniper(const Shot& shot);
+    bool ShootGun(const Shot& shot);
 
     /// Drags the sight onto the shot until it holds there; false if the chance went.
     bool Settle(const Shot& shot, bool scoped, float leadSeconds);
