@@ -27,6 +27,9 @@ constexpr float BurstSeconds = 20;
 constexpr float ScopeSeconds = 0.4f;
 constexpr float SlowMotionSeconds = 6;
 
+/// Farther than any tap's wander, as a share of the screen's height.
+constexpr float TapReach = 0.1f;
+
 /// The slowed flight of a scoped shot, in game seconds.
 constexpr float ScopedLeadSeconds = 0.25f;
 
@@ -99,11 +102,13 @@ bool Shooter::Settle(const Shot& shot, bool scoped, float leadSeconds) {
     int onTarget = 0;
     for (float waited = 0; waited < SettleSeconds; waited += _session.FrameSeconds()) {
         if (!TheGame().IsPlaying() || !IsTarget(*shot.who)) return false;
-        const Vec3 wanted = _sighting.Lead(*shot.who, leadSeconds);
         const Engine::Ray ray = sight();
+        // A player aims at what shows of the person, and waits while others hide it.
+        const std::optional<Vec3> part = VisiblePart(ray.origin, *shot.who);
+        const Vec3 wanted = part.value_or(AimPoint(*shot.who)) + _sighting.Drift(*shot.who, leadSeconds);
         const float tolerance = Aiming::Spread(BodyRadius, glm::distance(ray.origin, wanted));
         const float error = _aiming.Follow(ray, wanted);
-        onTarget = error < tolerance ? onTarget + 1 : 0;
+        onTarget = error < tolerance && part ? onTarget + 1 : 0;
         if (onTarget >= FramesOnTarget && (!scoped || MeetsPerson(ray, *shot.who))) return true;
         Step();
     }
@@ -145,15 +150,22 @@ bool Shooter::ShootSniper(const Shot& shot) {
     return true;
 }
 
-// The pistol and the grenade launcher: a drag aims, a tap fires.
+// The pistol and the grenade launcher: a drag aims, a tap fires. A drag too short to tell from a tap fires
+// as it ends.
 bool Shooter::ShootGun(const Shot& shot) {
     const float flight =
         glm::distance(CrosshairSight().origin, AimPoint(*shot.who)) / _sighting.ProjectileSpeed();
     const bool settled = Settle(shot, false, flight);
+    const float tapReach = TapReach * _session.ScreenSize().y;
+    const bool firesAsItEnds = _session.Travel() < tapReach;
+    if (!settled && firesAsItEnds) {
+        _session.Move(_session.Finger() + Vec2(0, tapReach));
+        Step();
+    }
     const Vec2 spot = _session.Finger();
     _session.Release();
     if (!settled) return true;
-    _session.Tap(spot);
+    if (!firesAsItEnds) _session.Tap(spot);
     WaitFor([&] { return shot.who->currentState == shot.feeling; }, LandingSeconds);
     return true;
 }

@@ -48,6 +48,15 @@ bool MeetsPerson(const Engine::Ray& sight, const People& person) {
     return hit && hit->collider->Object().FindInParents<People>() == &person;
 }
 
+std::optional<Vec3> VisiblePart(Vec3 eye, const People& person) {
+    const Vec3 body = AimPoint(person);
+    const Vec3 head = person.Head ? person.Head->Position() : body;
+    for (const Vec3 part : {body, glm::mix(body, head, 0.5f), head}) {
+        if (MeetsPerson({eye, glm::normalize(part - eye)}, person)) return part;
+    }
+    return std::nullopt;
+}
+
 void Sighting::Watch(float gameSeconds) {
     const Map* map = OVBehaviour::GAME->map.Get();
     if (!map || gameSeconds <= 0) return;
@@ -71,7 +80,7 @@ void Sighting::Watch(float gameSeconds) {
         }
         flight.position = now;
     }
-    for (Arrow* projectile : map->Object().FindAllInChildren<Arrow>()) {
+    for (Projectile* projectile : map->Object().FindAllInChildren<Projectile>()) {
         const bool known = std::ranges::any_of(
             _flights, [projectile](const Flight& flight) { return flight.projectile == projectile; });
         if (known) continue;
@@ -80,10 +89,10 @@ void Sighting::Watch(float gameSeconds) {
     }
 }
 
-Vec3 Sighting::Lead(const People& person, float seconds) const {
+Vec3 Sighting::Drift(const People& person, float seconds) const {
     const auto track = _people.find(&person);
     const Vec3 velocity = track == _people.end() ? Vec3(0) : track->second.velocity;
-    return AimPoint(person) + Vec3(velocity.x, 0, velocity.z) * seconds;
+    return Vec3(velocity.x, 0, velocity.z) * seconds;
 }
 
 void Sighting::Reset() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Ray.h"
 #include "game/people/People.h"
-#include "game/weapons/Arrow.h"
+#include "game/weapons/Projectile.h"
 
 namespace Playtest {
 
@@ -23,14 +24,22 @@ Vec3 AimPoint(const Orvane::People& person);
 /// Whether the sight's first hit is that person.
 bool MeetsPerson(const Engine::Ray& sight, const Orvane::People& person);
 
+/// The part of the person that can be seen from `eye`, body first, then head; none while others hide both.
+std::optional<Vec3> VisiblePart(Vec3 eye, const Orvane::People& person);
+
 /// What the bot sees from frame to frame: how fast each person walks, and the projectiles that left.
 class Sighting {
 public:
     /// Once a frame, after it ran.
     void Watch(float gameSeconds);
 
-    /// Where the person will be `seconds` from now if it keeps walking as it does.
-    Vec3 Lead(const Orvane::People& person, float seconds) const;
+    /// How far the person will have walked `seconds` from now if it keeps walking as it does.
+    Vec3 Drift(const Orvane::People& person, float seconds) const;
+
+    /// Where the person's aim point will be by then.
+    Vec3 Lead(const Orvane::People& person, float seconds) const {
+        return AimPoint(person) + Drift(person, seconds);
+    }
 
     /// Projectiles fired since the level began.
     int Fired() const { return _fired; }
@@ -47,7 +56,7 @@ private:
         Vec3 velocity{0};
     };
     struct Flight {
-        Ref<Orvane::Arrow> projectile;
+        Ref<Orvane::Projectile> projectile;
         Vec3 position;
         int framesSeen = 0;
     };
