@@ -63,7 +63,8 @@ bool IsZombie(const People& person) {
 /// feeling, is the other: so the second is made to feel it first.
 std::optional<Shot> Ordinary(const Cast& cast, ArrowType feeling) {
     if (!cast.second || cast.second->currentState == feeling) return Aimed(cast.first, feeling);
-    return Aimed(cast.second, feeling);
+    if (cast.first->currentState == feeling) return Aimed(cast.second, feeling);
+    return Shot{cast.second, feeling, cast.first};
 }
 
 /// More than most of the crowd must feel it at once.

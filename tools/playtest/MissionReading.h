@@ -11,6 +11,7 @@ namespace Playtest {
 struct Shot {
     Orvane::People* who = nullptr;
     Orvane::ArrowType feeling = Orvane::ArrowType::Default;
+    Orvane::People* instead = nullptr;  ///< Somebody whom the same hit would serve as well, if any.
 };
 
 /// Reads the level's current mission and the people's states and tells which hit brings the mission nearer:

@@ -4,6 +4,7 @@
 #include "game/menus/MenuGame.h"
 #include "game/missions/MissionManager.h"
 #include "game/weapons/Bow.h"
+#include "game/weapons/Firearm.h"
 #include "game/weapons/Player.h"
 #include "game/weapons/SniperGun.h"
 #include "playtest/Ammunition.h"
@@ -26,6 +27,9 @@ constexpr float LandingSeconds = 1.5f;
 constexpr float BurstSeconds = 20;
 constexpr float ScopeSeconds = 0.4f;
 constexpr float SlowMotionSeconds = 6;
+
+/// Room that a pistol shot or a grenade needs beside its line, in units.
+constexpr float GunClearance = 0.6f;
 
 /// Farther than any tap's wander, as a share of the screen's height.
 constexpr float TapReach = 0.1f;
@@ -60,6 +64,7 @@ void Shooter::Step() {
 void Shooter::Reset() {
     _sighting.Reset();
     _loaded.reset();
+    _unseen = nullptr;
 }
 
 bool Shooter::WaitFor(const std::function<bool()>& condition, float seconds) {
@@ -77,8 +82,9 @@ Vec3 Shooter::Near() const {
 
 bool Shooter::TakeShot() {
     if (!TheGame().IsPlaying() || TheGame().menuGame->missionManager->IsAlreadyWon()) return false;
-    const std::optional<Shot> shot = NextShot(TheMap(), Near());
+    std::optional<Shot> shot = NextShot(TheMap(), Near());
     if (!shot) return false;
+    if (shot->who == _unseen && shot->instead) std::swap(shot->who, shot->instead);
     if (!Load(shot->feeling)) return false;
 
     Weapon& weapon = *ThePlayer().currentWeapon;
@@ -95,23 +101,35 @@ bool Shooter::Load(ArrowType feeling) {
     return true;
 }
 
-bool Shooter::Settle(const Shot& shot, bool scoped, float leadSeconds) {
-    const auto sight = [scoped] { return scoped ? ScopeSight() : CrosshairSight(); };
-    _aiming.Press(sight(), _sighting.Lead(*shot.who, leadSeconds));
+bool Shooter::Settle(const Shot& shot, const Stance& stance) {
+    const auto sight = [&stance] { return stance.scoped ? ScopeSight() : CrosshairSight(); };
+    _aiming.Press(sight(), _sighting.Lead(*shot.who, stance.leadSeconds));
     Step();
+    // Thrown off on purpose: the loop below brings the sight back.
+    if (stance.neverTaps) {
+        _session.Move(_session.Finger() + Vec2(0, TapReach * _session.ScreenSize().y));
+        Step();
+        _aiming.Rest();
+    }
     int onTarget = 0;
     for (float waited = 0; waited < SettleSeconds; waited += _session.FrameSeconds()) {
         if (!TheGame().IsPlaying() || !IsTarget(*shot.who)) return false;
         const Engine::Ray ray = sight();
         // A player aims at what shows of the person, and waits while others hide it.
-        const std::optional<Vec3> part = VisiblePart(ray.origin, *shot.who);
-        const Vec3 wanted = part.value_or(AimPoint(*shot.who)) + _sighting.Drift(*shot.who, leadSeconds);
+        const Vec3 muzzle = stance.muzzle ? stance.muzzle->Position() : ray.origin;
+        const std::optional<Vec3> part = VisiblePart(ray.origin, muzzle, *shot.who, stance.clearance);
+        const Vec3 wanted =
+            part.value_or(AimPoint(*shot.who)) + _sighting.Drift(*shot.who, stance.leadSeconds);
         const float tolerance = Aiming::Spread(BodyRadius, glm::distance(ray.origin, wanted));
         const float error = _aiming.Follow(ray, wanted);
         onTarget = error < tolerance && part ? onTarget + 1 : 0;
-        if (onTarget >= FramesOnTarget && (!scoped || MeetsPerson(ray, *shot.who))) return true;
+        if (onTarget >= FramesOnTarget && (!stance.scoped || MeetsPerson(ray, *shot.who))) {
+            _unseen = nullptr;
+            return true;
+        }
         Step();
     }
+    _unseen = shot.who;
     return false;
 }
 
@@ -120,7 +138,7 @@ bool Shooter::ShootBow(const Shot& shot) {
     if (!WaitFor([&] { return bow.NockedArrow() && bow.canShoot; }, ReadySeconds)) return false;
     const float flight =
         glm::distance(CrosshairSight().origin, AimPoint(*shot.who)) / _sighting.ProjectileSpeed();
-    const bool settled = Settle(shot, false, _releaseSeconds + flight);
+    const bool settled = Settle(shot, {.leadSeconds = _releaseSeconds + flight});
     const double letGo = Engine::Time::Now();
     _session.Release();
     _sighting.Watch(_session.FrameSeconds());
@@ -141,7 +159,7 @@ bool Shooter::ShootSniper(const Shot& shot) {
         Tap(_session, scope);
         WaitFor([] { return false; }, ScopeSeconds);
     }
-    const bool settled = Settle(shot, true, ScopedLeadSeconds);
+    const bool settled = Settle(shot, {.scoped = true, .leadSeconds = ScopedLeadSeconds});
     _session.Release();
     if (!settled) return true;
     // The slowed flight hides the screen; it is over when the scope button is back.
@@ -150,22 +168,15 @@ bool Shooter::ShootSniper(const Shot& shot) {
     return true;
 }
 
-// The pistol and the grenade launcher: a drag aims, a tap fires. A drag too short to tell from a tap fires
-// as it ends.
+// The pistol and the grenade launcher: a drag aims, a tap fires.
 bool Shooter::ShootGun(const Shot& shot) {
     const float flight =
         glm::distance(CrosshairSight().origin, AimPoint(*shot.who)) / _sighting.ProjectileSpeed();
-    const bool settled = Settle(shot, false, flight);
-    const float tapReach = TapReach * _session.ScreenSize().y;
-    const bool firesAsItEnds = _session.Travel() < tapReach;
-    if (!settled && firesAsItEnds) {
-        _session.Move(_session.Finger() + Vec2(0, tapReach));
-        Step();
-    }
+    const bool settled = Settle(shot, {.leadSeconds = flight, .clearance = GunClearance, .neverTaps = true});
     const Vec2 spot = _session.Finger();
     _session.Release();
     if (!settled) return true;
-    if (!firesAsItEnds) _session.Tap(spot);
+    _session.Tap(spot);
     WaitFor([&] { return shot.who->currentState == shot.feeling; }, LandingSeconds);
     return true;
 }

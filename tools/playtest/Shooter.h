@@ -36,8 +36,17 @@ private:
     bool ShootSniper(const Shot& shot);
     bool ShootGun(const Shot& shot);
 
-    /// Drags the sight onto the shot until it holds there; false if the chance went.
-    bool Settle(const Shot& shot, bool scoped, float leadSeconds);
+    /// How a weapon is aimed.
+    struct Stance {
+        bool scoped = false;
+        float leadSeconds = 0;                        ///< From the moment the sight is on target to the hit.
+        const Engine::SceneObject* muzzle = nullptr;  ///< Where the shots start, if not at the eye.
+        float clearance = 0;     ///< How far from the line nobody else may stand, in units.
+        bool neverTaps = false;  ///< The drag goes far enough that lifting the finger is no tap.
+    };
+
+    /// Drags the sight onto the shot until it holds there with a clear line; false if the chance went.
+    bool Settle(const Shot& shot, const Stance& stance);
     bool WaitFor(const std::function<bool()>& condition, float seconds);
     Vec3 Near() const;
 
@@ -45,7 +54,8 @@ private:
     Aiming _aiming;
     Sighting _sighting;
     std::optional<Orvane::ArrowType> _loaded;
-    float _releaseSeconds = 0.2f;  ///< From letting go to the arrow leaving, as last seen.
+    const Orvane::People* _unseen = nullptr;  ///< Whom the last shot could not get a clear line to.
+    float _releaseSeconds = 0.2f;             ///< From letting go to the arrow leaving, as last seen.
 };
 
 }  // namespace Playtest

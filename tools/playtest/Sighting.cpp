@@ -48,11 +48,22 @@ bool MeetsPerson(const Engine::Ray& sight, const People& person) {
     return hit && hit->collider->Object().FindInParents<People>() == &person;
 }
 
-std::optional<Vec3> VisiblePart(Vec3 eye, const People& person) {
+std::optional<Vec3> VisiblePart(Vec3 eye, Vec3 muzzle, const People& person, float clearance) {
     const Vec3 body = AimPoint(person);
     const Vec3 head = person.Head ? person.Head->Position() : body;
+    const Vec3 across = clearance * Normalized(glm::cross(body - muzzle, Vec3(0, 1, 0)), Vec3(1, 0, 0));
+    const Vec3 up{0, clearance, 0};
+    const auto isClear = [&](Vec3 part) {
+        for (const Vec3 side : {Vec3(0), across, -across, up, -up}) {
+            const Vec3 toPart = part + side - muzzle;
+            const auto hit = Engine::Physics::Raycast({muzzle, glm::normalize(toPart)}, glm::length(toPart));
+            const People* met = hit ? hit->collider->Object().FindInParents<People>() : nullptr;
+            if (met && met != &person) return false;
+        }
+        return true;
+    };
     for (const Vec3 part : {body, glm::mix(body, head, 0.5f), head}) {
-        if (MeetsPerson({eye, glm::normalize(part - eye)}, person)) return part;
+        if (MeetsPerson({eye, glm::normalize(part - eye)}, person) && isClear(part)) return part;
     }
     return std::nullopt;
 }

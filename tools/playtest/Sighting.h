@@ -24,8 +24,9 @@ Vec3 AimPoint(const Orvane::People& person);
 /// Whether the sight's first hit is that person.
 bool MeetsPerson(const Engine::Ray& sight, const Orvane::People& person);
 
-/// The part of the person that can be seen from `eye`, body first, then head; none while others hide both.
-std::optional<Vec3> VisiblePart(Vec3 eye, const Orvane::People& person);
+/// The part of the person that can be seen from `eye`, body first, then the head, with nobody else within
+/// `clearance` of the line from `muzzle`, where the shots start; none while others hide it.
+std::optional<Vec3> VisiblePart(Vec3 eye, Vec3 muzzle, const Orvane::People& person, float clearance);
 
 /// What the bot sees from frame to frame: how fast each person walks, and the projectiles that left.
 class Sighting {
