@@ -129,7 +129,10 @@ LevelResult PlayLevel(Session& session, Shooter& shooter, float seconds, const s
     shooter.Reset();
     double startedAt = -1;
     bool shownInPlay = false;
-    for (float played = 0; played < seconds;) {
+    bool continued = false;
+    // Counted in frames, so that neither an ad that never closes nor a stopped clock holds the bot for ever.
+    const int lastFrame = session.Frames() + static_cast<int>(seconds / session.FrameSeconds());
+    while (session.Frames() < lastFrame) {
         if (CloseAds(session)) {
             session.Step();
             continue;
@@ -137,9 +140,7 @@ LevelResult PlayLevel(Session& session, Shooter& shooter, float seconds, const s
         const States state = TheGame().State();
         if (state == States::Playing) {
             if (startedAt < 0) startedAt = Engine::Time::Now();
-            const double before = Engine::Time::Now();
             if (!shooter.TakeShot()) shooter.Step();
-            played += static_cast<float>(Engine::Time::Now() - before);
             if (!shownInPlay && shooter.Shots() > 0) camera.Shoot("play"), shownInPlay = true;
             continue;
         }
@@ -152,12 +153,15 @@ LevelResult PlayLevel(Session& session, Shooter& shooter, float seconds, const s
             continue;
         }
         if (state == States::Home && result.won) break;
-        if (const Engine::Button* button = WayOn(state)) {
+        // More arrows once; should the level be lost again, or the reward not come, it starts over.
+        const Engine::Button* button =
+            state == States::Lose && continued ? TheGame().menuLose->bRetry.Get() : WayOn(state);
+        continued = continued || state == States::Lose;
+        if (button && IsShown(*button)) {
             Tap(session, *button);
             session.Wait(SettleSeconds);
         } else {
             session.Step();
-            played += session.FrameSeconds();
         }
     }
     if (!result.won) {
