@@ -14,6 +14,8 @@
 #include "game/menus/MenuHome.h"
 #include "game/menus/MenuLose.h"
 #include "game/menus/MenuWin.h"
+#include "game/weapons/Bow.h"
+#include "services/local/house/HouseScreens.h"
 #include "support/GameTest.h"
 #include "zendra/core/OVManager.h"
 
@@ -69,6 +71,49 @@ TEST_F(GameFlow, ALossReplaysTheLevelAndAWinStoresTheNext) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("LEVEL1", 0), 2);
     EXPECT_EQ(MapName(), "Map1");
+}
+
+// The player runs out of arrows, watches the lose screen's rewarded ad to its end and goes on where the level
+// stood, with a full quiver.
+TEST_F(GameFlow, TheLastArrowLosesAndARewardedAdContinuesTheLevel) {
+    PlayOn(R"({"id": "Chef", "at": [0, 16]}, {"id": "Nurse", "at": [3, 18]})",
+           R"({"feeling": "Love", "first": "Nurse"}, {"feeling": "Love", "first": "Chef"})",
+           R"("arrows": 2)");
+    Hit(PeopleID::Nurse, ArrowType::Love);
+    ASSERT_EQ(TheMap().ActualMission, 1);
+
+    // Both arrows go into the sky; the loss follows the last by four seconds.
+    const Vec2 middle = Vec2(app->World().screenSize) / 2.0f;
+    for (int arrow = 0; arrow < 2; ++arrow) {
+        ASSERT_TRUE(RunUntil([] { return ThePlayer().bow->NockedArrow() != nullptr; }));
+        Drag(middle, middle - Vec2(0, 300));
+        ASSERT_TRUE(RunUntil([] { return ThePlayer().bow->NockedArrow() == nullptr; }, 2));
+    }
+    EXPECT_EQ(TheMap().ArrowsLeft(), 0);
+    RunFor(3.8f);
+    EXPECT_EQ(TheGame().State(), States::Playing);
+    ASSERT_TRUE(RunUntil([] { return TheGame().State() == States::Lose; }, 0.4f));
+    EXPECT_EQ(ShownScreens(), "lose");
+
+    Tap(*TheGame().menuLose->bMoreArrow);
+    const auto closeButton = [this]() -> Engine::Button* {
+        for (Engine::Button* button : app->World().FindAll<Engine::Button>()) {
+            if (button->Object().name == Services::House::ButtonName::Close) return button;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return closeButton() != nullptr; }, Services::House::RewardedSeconds + 1));
+    EXPECT_EQ(TheGame().State(), States::Lose);
+    Tap(*closeButton());
+    Step(2);
+
+    EXPECT_EQ(TheGame().State(), States::Playing);
+    EXPECT_EQ(ShownScreens(), "game");
+    EXPECT_EQ(TheMap().ActualMission, 1);
+    EXPECT_EQ(TheMap().ArrowsLeft(), 2);
+    EXPECT_NE(ThePlayer().bow->NockedArrow(), nullptr);
+    Hit(PeopleID::Chef, ArrowType::Love);
+    EXPECT_TRUE(RunUntil([] { return TheGame().State() == States::Win; }, 3.2f));
 }
 
 TEST_F(GameFlow, PastTheCampaignLevelsAreDrawnButNeverTheFirstOnes) {
