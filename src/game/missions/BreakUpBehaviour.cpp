@@ -43,15 +43,17 @@ void BreakUpBehaviour::LoveSpecial(People& firstPeople, People& secondPeople) {
     firstPeople.fx = Fx::OnHead(firstPeople, "Heart");
     if (!PairOrGiveUp(firstPeople, ArrowType::Love)) return;
     Acts::BothCalmDown(firstPeople, *firstPeople.Partner());
-    Acts::MeetToKiss(firstPeople, nullptr, [this, &firstPeople, &secondPeople](People& lover, Vec3 middle) {
+    // Bystanders react before the betrayal: the betrayed member is idle, and taken for one afterwards it
+    // would stop yelling.
+    const auto kiss = [this, &firstPeople, &secondPeople](People& lover, Vec3 middle) {
         Acts::Kiss(firstPeople, lover, middle);
-        firstPeople.OthersReaction(&People::Cute, nullptr, People::FarRadius);
         if (&lover == &secondPeople) {
             InvokeResetStateCouple(People::FeelingSeconds);
         } else {
             SetCoupleBreakUP(secondPeople, firstPeople);
         }
-    });
+    };
+    Acts::MeetToKiss(firstPeople, &People::Cute, kiss, People::FarRadius);
 }
 
 void BreakUpBehaviour::LoveNormal(People& firstPeople) {

@@ -81,6 +81,16 @@ TEST_F(Scenario, WhoArrivesAfterItsPartnerWasUnlinkedStillReturnsToIdle) {
     }
 }
 
+TEST_F(Scenario, BystandersWatchAMemberWhoseLoverWasUnlinkedOnTheWay) {
+    PlayScenario("BreakUpMission", "Chef", "Nurse");
+    Hit(Pirate, Love);
+    Hit(Chef, Love);
+    Hit(Pirate, Devil);
+    EXPECT_TRUE(Shows("EmojiLoveheart"));
+    EXPECT_EQ(CountInLevel("HeartPoof"), 0);
+    EXPECT_EQ(CountInLevel("EmojiAngry"), 0);
+}
+
 TEST_F(Scenario, AFightDrawsTheOfficerWithOrWithoutADoor) {
     for (const bool hasDoor : {true, false}) {
         PlayScenario("EnterMission", "Officer", "Punk", hasDoor ? R"("door": [-2, 21.4])" : "");
