@@ -43,29 +43,34 @@ void BreakUpBehaviour::LoveSpecial(People& firstPeople, People& secondPeople) {
     firstPeople.fx = Fx::OnHead(firstPeople, "Heart");
     if (!PairOrGiveUp(firstPeople, ArrowType::Love)) return;
     Acts::BothCalmDown(firstPeople, *firstPeople.Partner());
-    Acts::MeetToKiss(firstPeople, nullptr, [this, &firstPeople, &secondPeople](People& lover, Vec3 middle) {
+    // Bystanders react before the betrayal: the betrayed member is idle, and taken for one afterwards it
+    // would stop yelling.
+    const auto kiss = [this, &firstPeople, &secondPeople](People& lover, Vec3 middle) {
         Acts::Kiss(firstPeople, lover, middle);
-        firstPeople.OthersReaction(&People::Cute, nullptr, People::FarRadius);
         if (&lover == &secondPeople) {
             InvokeResetStateCouple(People::FeelingSeconds);
         } else {
             SetCoupleBreakUP(secondPeople, firstPeople);
         }
-    });
+    };
+    Acts::MeetToKiss(firstPeople, &People::Cute, kiss, People::FarRadius);
 }
 
 void BreakUpBehaviour::LoveNormal(People& firstPeople) {
     firstPeople.fx = Fx::InLevel("Heart", firstPeople.target->Position());
     if (!PairOrGiveUp(firstPeople, ArrowType::Love)) return;
     Acts::BothCalmDown(firstPeople, *firstPeople.Partner());
-    Acts::MeetToKiss(firstPeople, nullptr, [this, &firstPeople](People& lover, Vec3 middle) {
+    const auto kiss = [this, &firstPeople](People& lover, Vec3 middle) {
         Acts::Kiss(firstPeople, lover, middle);
-        Acts::BothResetIn(firstPeople, lover);
+        lover.InvokeResetState(People::FeelingSeconds);
         if (firstTarget != &lover && secondTarget != &lover) return;
         People& betrayed = firstTarget == &lover ? *secondTarget : *firstTarget;
         firstPeople.OthersReaction(&People::Cute, &betrayed, People::FarRadius);
         SetCoupleBreakUP(betrayed, lover);
-    });
+    };
+    // The outsider returns to idle even when its lover was called away during the walk.
+    Acts::MeetToKiss(firstPeople, nullptr, kiss, People::NearbyRadius,
+                     [&firstPeople] { firstPeople.InvokeResetState(People::FeelingSeconds); });
 }
 
 // The betrayed one never gets over it: no return to idle is left pending.
@@ -86,11 +91,14 @@ void BreakUpBehaviour::AngrySpecial(People& firstPeople, People& secondPeople) {
         const Vec3 middle = Midpoint(firstPeople.Position(), secondPeople.Position());
         firstPeople.Reunite(middle, secondPeople, [this, &firstPeople] { DisputeScenario(firstPeople); });
     } else if (rival) {
-        Acts::Meet(firstPeople, nullptr, [this, &firstPeople](People& outsider, Vec3 middle) {
+        const auto fight = [&firstPeople](People& outsider, Vec3 middle) {
             Acts::Fight(firstPeople, outsider, middle);
+            outsider.InvokeResetState(People::FeelingSeconds);
+        };
+        // The couple comes back even when the outsider was called away during the walk.
+        Acts::Meet(firstPeople, nullptr, fight, [this, &firstPeople] {
             firstPeople.OthersReaction(&People::Cheering);
             InvokeResetStateCouple(People::FeelingSeconds);
-            outsider.InvokeResetState(People::FeelingSeconds);
         });
     }
 }

@@ -26,12 +26,15 @@ void PoliceBehaviour::AngrySpecial(People& thisPeople) {
         thisPeople.InvokeResetState(People::FeelingSeconds);
         return;
     }
-    Acts::Meet(thisPeople, nullptr, [this, &thisPeople](People& rival, Vec3) {
+    const auto fight = [this, &thisPeople](People& rival, Vec3) {
         Acts::Fight(thisPeople, rival, thisPeople.Position());
-        Acts::BothResetIn(thisPeople, rival);
+        rival.InvokeResetState(People::FeelingSeconds);
         RushTheDoor(thisPeople, rival);
         StopFight(thisPeople, rival);
-    });
+    };
+    // A fighter whose rival was called away during the walk calms down all the same.
+    Acts::Meet(thisPeople, nullptr, fight,
+               [&thisPeople] { thisPeople.InvokeResetState(People::FeelingSeconds); });
 }
 
 void PoliceBehaviour::RushTheDoor(const People& people1, const People& people2) {

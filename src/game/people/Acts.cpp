@@ -15,12 +15,15 @@ constexpr float VomitDelay = 0.5f;
 constexpr float ShrunkenHead = 0.1f;
 
 // The leader owns its arrival callbacks, so they may hold it by reference.
-void MeetAt(Vec3 middle, People& leader, People::Reaction reaction, float radius, Acts::Meeting meeting) {
-    leader.Reunite(middle, *leader.Partner(),
-                   [&leader, middle, reaction, radius, meeting = std::move(meeting)] {
-                       if (reaction) leader.OthersReaction(reaction, nullptr, radius);
-                       if (People* partner = leader.Partner()) meeting(*partner, middle);
-                   });
+void MeetAt(Vec3 middle, People& leader, People::Reaction reaction, float radius, Acts::Meeting meeting,
+            Action ownPart) {
+    leader.Reunite(
+        middle, *leader.Partner(),
+        [&leader, middle, reaction, radius, meeting = std::move(meeting), ownPart = std::move(ownPart)] {
+            if (reaction) leader.OthersReaction(reaction, nullptr, radius);
+            if (ownPart) ownPart();
+            if (People* partner = leader.Partner()) meeting(*partner, middle);
+        });
 }
 
 Tween FloatUpAndDown(People& angel) {
@@ -53,14 +56,15 @@ People* Acts::PairUp(People& person, ArrowType feeling, const People* exception)
     return person.Partner();
 }
 
-void Acts::Meet(People& leader, People::Reaction reaction, Meeting meeting) {
+void Acts::Meet(People& leader, People::Reaction reaction, Meeting meeting, Action ownPart) {
     const Vec3 middle = Midpoint(leader.Position(), leader.Partner()->Position());
-    MeetAt(middle, leader, reaction, People::NearbyRadius, std::move(meeting));
+    MeetAt(middle, leader, reaction, People::NearbyRadius, std::move(meeting), std::move(ownPart));
 }
 
-void Acts::MeetToKiss(People& leader, People::Reaction reaction, Meeting meeting, float reactionRadius) {
+void Acts::MeetToKiss(People& leader, People::Reaction reaction, Meeting meeting, float reactionRadius,
+                      Action ownPart) {
     const Vec3 middle = Midpoint(leader.target->Position(), leader.Partner()->target->Position());
-    MeetAt(middle, leader, reaction, reactionRadius, std::move(meeting));
+    MeetAt(middle, leader, reaction, reactionRadius, std::move(meeting), std::move(ownPart));
 }
 
 void Acts::FaceEachOther(People& leader, People& partner) {

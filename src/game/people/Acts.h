@@ -15,13 +15,14 @@ People* PairUp(People& person, ArrowType feeling, const People* exception = null
 /// What a pair does on meeting.
 using Meeting = std::function<void(People& partner, Vec3 middle)>;
 
-/// Both walk to the point between them. When the leader arrives, bystanders react (if `reaction` is given)
-/// and `meeting` runs with whoever is the partner by then; with none it is skipped.
-void Meet(People& leader, People::Reaction reaction, Meeting meeting);
+/// Both walk to the point between them. When the leader arrives, bystanders react (if `reaction` is given),
+/// the leader plays `ownPart` (if given), and `meeting` runs with whoever is the partner by then; with none
+/// only `meeting` is skipped, so that what the leader does alone, such as its return to idle, still happens.
+void Meet(People& leader, People::Reaction reaction, Meeting meeting, Action ownPart = nullptr);
 
 /// The same, for lovers: they aim between their hearts.
 void MeetToKiss(People& leader, People::Reaction reaction, Meeting meeting,
-                float reactionRadius = People::NearbyRadius);
+                float reactionRadius = People::NearbyRadius, Action ownPart = nullptr);
 
 void FaceEachOther(People& leader, People& partner);
 void BothPlay(People& leader, People& partner, void (PeopleAnimation::*play)());

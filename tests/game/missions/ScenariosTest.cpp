@@ -66,6 +66,31 @@ TEST_F(Scenario, AQuarrelWhosePartnerWasUnlinkedGoesOnAlone) {
     EXPECT_EQ(CountInLevel("EmojiSorry"), 0);
 }
 
+// The second one hit walks to the first, whom a feeling that finds nobody then unlinks.
+TEST_F(Scenario, WhoArrivesAfterItsPartnerWasUnlinkedStillReturnsToIdle) {
+    for (const auto& [scenario, named, first, second, feeling] :
+         {std::tuple{"BreakUpMission", "Chef", Pirate, Chef, Angry},
+          {"BreakUpMission", "Chef", Chef, Pirate, Love},
+          {"EnterMission", "Officer", Pirate, Chef, Angry}}) {
+        PlayScenario(scenario, named, "Nurse");
+        Hit(first, feeling);
+        Hit(second, feeling);
+        Hit(first, Devil);
+        EXPECT_EQ(Person(second).Partner(), nullptr);
+        EXPECT_TRUE(RunUntil([&] { return FeelingOf(second) == ArrowType::Default; }, 20)) << scenario;
+    }
+}
+
+TEST_F(Scenario, BystandersWatchAMemberWhoseLoverWasUnlinkedOnTheWay) {
+    PlayScenario("BreakUpMission", "Chef", "Nurse");
+    Hit(Pirate, Love);
+    Hit(Chef, Love);
+    Hit(Pirate, Devil);
+    EXPECT_TRUE(Shows("EmojiLoveheart"));
+    EXPECT_EQ(CountInLevel("HeartPoof"), 0);
+    EXPECT_EQ(CountInLevel("EmojiAngry"), 0);
+}
+
 TEST_F(Scenario, AFightDrawsTheOfficerWithOrWithoutADoor) {
     for (const bool hasDoor : {true, false}) {
         PlayScenario("EnterMission", "Officer", "Punk", hasDoor ? R"("door": [-2, 21.4])" : "");
