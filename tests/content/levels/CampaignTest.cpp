@@ -49,6 +49,36 @@ TEST_F(Campaign, EverybodyStandsOnTheMeshAndInSight) {
     }
 }
 
+/// How close the line from the eye to `target` passes by someone standing at `place`, if they are in between.
+float Clearance(Vec3 target, Vec3 place) {
+    const Vec2 eye(Content::Stage::Eye.x, Content::Stage::Eye.z);
+    const Vec2 to = Vec2(target.x, target.z) - eye;
+    const float along = glm::dot(Vec2(place.x, place.z) - eye, to) / glm::dot(to, to);
+    if (along <= 0 || along >= 1) return INFINITY;
+    return glm::length(eye + to * along - Vec2(place.x, place.z));
+}
+
+TEST_F(Campaign, NobodyAMissionNamesIsHiddenBySomeoneAtTheEndOfTheirRoam) {
+    constexpr float BodyWidth = 1.6f;  // Shoulders and arms, with room for the sway.
+    for (const Level& level : Levels()) {
+        SCOPED_TRACE(TheMap().Object().name);
+        for (const Level::Person& named : level.people) {
+            const bool isNamed = std::ranges::any_of(
+                level.missions, [&](const MissionPtr& mission) { return mission->Names(named.id); });
+            if (!isNamed || named.roamTo) continue;
+            const Vec3 chest = Person(named.id).target->Position();
+            for (const Level::Person& other : level.people) {
+                if (other.id == named.id || !other.roamTo) continue;
+                EXPECT_GT(Clearance(chest, *other.roamTo), BodyWidth / 2)
+                    << ToString(other.id) << " hides " << ToString(named.id);
+            }
+        }
+        TheGame().SetState(Game::States::Win);
+        TheGame().SetState(Game::States::Home);
+        Step(2);
+    }
+}
+
 TEST_F(Campaign, AsksForEveryFeelingWhereItUnlocksAndThenOfAPair) {
     std::map<ArrowType, int> firstAskedAt;
     std::set<ArrowType> askedOfAPair;
