@@ -1,5 +1,6 @@
 #include "content/sdk/SdkConfiguration.h"
 
+#include <algorithm>
 #include <concepts>
 #include <set>
 #include <utility>
@@ -12,6 +13,8 @@ namespace {
 
 using Engine::AssetError;
 using Orvane::Zendra::OVConfig;
+
+constexpr std::size_t ApiKeyLength = 32;
 
 void Read(const JsonField& source, bool& value) {
     value = source.Bool();
@@ -71,6 +74,16 @@ public:
         (*this)(name, value);
         if (value.empty() || value.starts_with("http://") || value.starts_with("https://")) return;
         _source[name].Fail("must be empty or an http or https address");
+    }
+
+    /// The attribution service's key is the same for every device of a game: 32 capitals and digits.
+    void ApiKey(const std::string& name, std::string& value) {
+        (*this)(name, value);
+        const auto isKeyCharacter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+        if (value.empty() || (value.size() == ApiKeyLength && std::ranges::all_of(value, isKeyCharacter))) {
+            return;
+        }
+        _source[name].Fail("must be empty or 32 capital letters and digits");
     }
 
     void RefuseOthers() const {
@@ -165,7 +178,7 @@ void LayOver(SdkConfiguration& configuration, const JsonField& source) {
     read.Address("URL_PROD", configuration.URL_PROD);
     read.Address("URL_DEV", configuration.URL_DEV);
     read.Address("DATA_PRIVACY_URL", configuration.DATA_PRIVACY_URL);
-    read("API_KEY", configuration.API_KEY);
+    read.ApiKey("API_KEY", configuration.API_KEY);
     read("services", configuration.services);
     read.RefuseOthers();
 }

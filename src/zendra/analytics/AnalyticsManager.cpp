@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -58,16 +59,21 @@ void AnalyticsManager::OnStart() {
     _onStart = true;
 }
 
+// The first frame after a resume carries the whole pause. The pause is taken out of whichever measure that
+// frame falls in, with the frame itself: a player who taps an ad and leaves does so while it is on screen.
 void AnalyticsManager::OnUpdate() {
+    const std::optional<double> pause = std::exchange(_pauseSeconds, std::nullopt);
+    const double seconds = std::max(0.0, Time::RealDelta() - pause.value_or(0));
+    const int frames = pause ? 0 : 1;
     if (_timeNb < TIME_LOAD_NB) {
-        _timeLoad += Time::RealDelta();
-        ++_timeNb;
+        _timeLoad += seconds;
+        _timeNb += frames;
     } else if (OVMANAGER->adsManager->IsInterstitialOrRewardedVisible()) {
-        _fpsAdsTime += Time::RealDelta();
-        ++_fpsAdsNb;
+        _fpsAdsTime += seconds;
+        _fpsAdsNb += frames;
     } else {
-        _fpsNoAdsTime += Time::RealDelta();
-        ++_fpsNoAdsNb;
+        _fpsNoAdsTime += seconds;
+        _fpsNoAdsNb += frames;
     }
 }
 
@@ -80,9 +86,7 @@ void AnalyticsManager::OnPause(bool paused) {
     }
     SessionStart();
     if (!pauseTime) return;
-    // The next frame carries the whole pause: it is taken out ahead.
-    _fpsNoAdsTime -= std::chrono::duration<double>(WallClock::Now() - *pauseTime).count();
-    --_fpsNoAdsNb;
+    _pauseSeconds = std::chrono::duration<double>(WallClock::Now() - *pauseTime).count();
     pauseTime.reset();
 }
 

@@ -89,6 +89,9 @@ private:
 
     /// Only while paused.
     std::optional<WallClock::Instant> pauseTime;
+
+    /// From a resume to the next frame, which carries them.
+    std::optional<double> _pauseSeconds;
 };
 
 }  // namespace Orvane::Zendra

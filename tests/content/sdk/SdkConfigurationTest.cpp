@@ -30,6 +30,8 @@ TEST_F(SdkConfigurationTest, AnOverlayChangesOnlyWhatItNames) {
     EXPECT_THAT(loaded.ovConfig.ABSamples, testing::ElementsAre("a"));
     EXPECT_EQ(loaded.ovConfig.NotificationsAuto.at(0).minutes, 5);
     EXPECT_EQ(loaded.URL_PROD, "http://h/v");
+    EXPECT_EQ(Load(R"({"API_KEY": "0123456789ABCDEF0123456789ABCDEF"})").API_KEY,
+              "0123456789ABCDEF0123456789ABCDEF");
     EXPECT_EQ(loaded.services.consentRegion, Services::ConsentGeography::Other);
     EXPECT_TRUE(loaded.services.failToLoad);
     EXPECT_EQ(loaded.services.country, LoadSdkConfiguration().services.country);
@@ -49,6 +51,8 @@ TEST_F(SdkConfigurationTest, AFaultNamesTheFileAndTheMember) {
         {R"({"ABSamples": ["a", 2]})", "ABSamples[1]: must be a text"},
         {R"({"NotificationsAuto": [{"when": 1}]})", "NotificationsAuto[0].when: is not a known member"},
         {R"({"URL_PROD": "example.org/v"})", "URL_PROD: must be empty or an http"},
+        {R"({"API_KEY": "0123456789abcdef0123456789ABCDEF"})", "API_KEY: must be empty or 32 capital"},
+        {R"({"API_KEY": "0123456789ABCDEF"})", "API_KEY: must be empty or 32 capital"},
         {R"({"services": {"consentRegion": "eu"}})", "services.consentRegion: must be"},
         {R"({"services": {"deeplink": {"site_id": 7}}})", "services.deeplink.site_id: must be a text"},
     };

@@ -36,6 +36,12 @@ protected:
         return NextPost().at("session");
     }
 
+    /// What a session measured of the frames, in the order posted.
+    static Json Timing(const Json& session) {
+        return Json({session["time_load"], session["time_no_ads"], session["time_ads"], session["fps"],
+                     session["fps_no_ads"], session["fps_ads"]});
+    }
+
     Json NextPost() {
         ++_posts;
         return Json::parse(server.Requests(_posts).at(_posts - 1).body);
@@ -120,16 +126,34 @@ TEST_F(AnalyticsManagerTest, FramesAreMeasuredApartUnderAnAdAndWithoutThePause) 
     Hub().adsManager->rewardedVisible = false;  // Closing the ad would add frames of its own.
 
     const Json first = PauseForSession();
-    const auto timing = [](const Json& s) {
-        return Json(
-            {s["time_load"], s["time_no_ads"], s["time_ads"], s["fps"], s["fps_no_ads"], s["fps_ads"]});
-    };
-    EXPECT_EQ(timing(first).dump(), "[2,4,2,47,60,20]");
+    EXPECT_EQ(Timing(first).dump(), "[2,4,2,47,60,20]");
 
     WallClock::Set(noon + std::chrono::seconds(60));
     world.SetPaused(false);
     world.Step(60);
-    EXPECT_EQ(timing(PauseForSession()), timing(first));
+    EXPECT_EQ(Timing(PauseForSession()), Timing(first));
+}
+
+TEST_F(AnalyticsManagerTest, APauseIsTakenOutOfWhatItsFrameMeasures) {
+    WallClock::Instant now(std::chrono::hours(12));
+    WallClock::Set(now);
+    Create();
+    const auto pauseAMinute = [&] {
+        PauseForSession();
+        WallClock::Set(now += std::chrono::seconds(60));
+        world.SetPaused(false);
+        world.Step(60);
+    };
+    world.Step(0.25f);
+    pauseAMinute();  // While loading.
+    for (int i = 1; i < AnalyticsManager::TIME_LOAD_NB; ++i) world.Step(0.25f);
+    RunFor(4);
+    Hub().adsManager->rewardedVisible = true;
+    for (int i = 0; i < 40; ++i) world.Step(0.05f);
+    pauseAMinute();  // The player tapped the ad and left for its page.
+    Hub().adsManager->rewardedVisible = false;
+
+    EXPECT_EQ(Timing(PauseForSession()).dump(), "[2,4,2,47,60,20]");
 }
 
 TEST_F(AnalyticsManagerTest, AResumeWithoutAPauseSubtractsNothing) {
