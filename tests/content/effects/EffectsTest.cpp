@@ -63,6 +63,8 @@ TEST_F(EffectsTest, BurstsEndByThemselves) {
 TEST_F(EffectsTest, TheOthersShowUntilTheyAreDestroyed) {
     std::map<std::string, Ref<SceneObject>> effects;
     for (const Template& effect : NamedEffects()) effects[effect.name] = Instantiate(effect);
+    // A second effect of a name would leave the registry without every effect after it.
+    EXPECT_EQ(effects.size(), NamedEffects().size());
     EXPECT_EQ(effects.size(), 40u);
     RunFor(30.5f);
     for (const auto& [name, effect] : effects) {

@@ -9,6 +9,8 @@
 #include "support/GameTest.h"
 #include "zendra/core/OVManager.h"
 #include "zendra/i18n/I18nManager.h"
+#include "zendra/i18n/I18nResourcesManager.h"
+#include "zendra/i18n/LanguageCodes.h"
 
 namespace {
 
@@ -107,9 +109,11 @@ TEST_F(Campaign, UsesEveryDecorTwiceButNeverTwiceRunning) {
     EXPECT_GE(std::ranges::min(uses), 2);
 }
 
+// Into every language that has a table, so that a new one is held to it as soon as it ships.
 TEST_F(Campaign, EveryHelpTextIsTranslated) {
     Zendra::I18nManager& i18n = *OVBehaviour::OVMANAGER->i18nManager;
-    for (const char* language : {"FR", "DE", "ES", "RU"}) {
+    for (const auto& [language, table] : i18n.i18NResourcesManager->i18ns) {
+        if (language == Zendra::DefaultLanguage) continue;
         i18n.SetLanguage(language);
         for (const Level& level : Levels()) EXPECT_NE(i18n.GetString(level.help), level.help) << language;
     }

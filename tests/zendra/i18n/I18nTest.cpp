@@ -44,10 +44,11 @@ TEST_F(I18nTest, TheFirstRunStoresTheDevicesLanguage) {
     EXPECT_EQ(I18n().GetString("Settings"), "Настройки");
 }
 
+// One that is unlikely ever to ship a table, so that this holds as languages are added.
 TEST_F(I18nTest, AStoredLanguageWithoutATableStaysAndShowsTheKeys) {
-    Prefs::SetString("LANGUAGE1", "IT");
+    Prefs::SetString("LANGUAGE1", "EO");
     Start();
-    EXPECT_EQ(Prefs::GetString("LANGUAGE1"), "IT");
+    EXPECT_EQ(Prefs::GetString("LANGUAGE1"), "EO");
     EXPECT_EQ(I18n().GetLanguage(), "EN");
     EXPECT_EQ(I18n().GetString("No such key"), "No such key");
 }
