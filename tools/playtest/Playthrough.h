@@ -19,8 +19,8 @@ struct LevelResult {
 std::string ToJson(const LevelResult& result);
 
 /// Plays the level on the home screen through its win screen and on to the next home screen, tapping what
-/// a player would tap and closing the ads on the way. Gives up after `seconds` of the run. `screenshots`, when
-/// not empty, is a folder for the level's home, play and win frames.
+/// a player would tap and closing the ads on the way. Gives up after `seconds` of the run. `screenshots`,
+/// when not empty, is a folder for the level's home, play and win frames.
 LevelResult PlayLevel(Session& session, Shooter& shooter, float seconds, const std::string& screenshots = "");
 
 /// Taps back through whatever screen the game shows until the home screen is up; false if it never is.
