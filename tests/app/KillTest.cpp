@@ -1,7 +1,8 @@
 #include <csignal>
+#include <memory>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/PrefsDatabase.h"
@@ -50,6 +51,26 @@ TEST_P(KillTest, LosesNoWonLevelOrUnlock) {
     const std::int64_t level = IntegerOr(saved, "LEVEL1", 1);
     EXPECT_GE(level, wins + 1);
     // Winning level 2 unlocks the third feeling; the two first are there from the start.
+    EXPECT_EQ(IntegerOr(saved, "ARROWArrowAngry1", 0), 1);
+}
+
+TEST(TwoCopiesTest, SharingADataFolderCorruptNothingAndBothPlayOn) {
+    TempFolder folder;
+    const std::string data = folder.PathOf("data");
+    std::vector<std::unique_ptr<Process>> bots;
+    for (const char* seed : {"1", "2"}) {
+        bots.push_back(std::make_unique<Process>(std::vector<std::string>{
+            "env", "ALSOFT_DRIVERS=null", Engine::Files::ProgramFolder() + "/moodshot-playtest", "play",
+            "--levels", "1-12", "--seed", seed, "--data-dir", data}));
+    }
+    for (const auto& bot : bots) {
+        EXPECT_EQ(bot->Wait(), 0) << bot->Errors();
+        EXPECT_EQ(WinsIn(bot->Output()), 12);
+    }
+    const Engine::PrefValues saved =
+        Engine::PrefsDatabase(data + "/prefs.db", Engine::PrefsDatabase::Access::ReadWrite).Read();
+    // The last to write wins, and the second may have started on the level the first had just reached.
+    EXPECT_THAT(IntegerOr(saved, "LEVEL1", 0), testing::AnyOf(13, 14));
     EXPECT_EQ(IntegerOr(saved, "ARROWArrowAngry1", 0), 1);
 }
 
