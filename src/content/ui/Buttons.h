@@ -24,9 +24,8 @@ Engine::Button& AddTextButton(Engine::SceneObject& parent, std::string name, con
 Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, const Box& box, const Tone& tone,
                               Engine::SpritePtr icon);
 
-/// The parts of a button made above; they throw if it has none.
+/// The label of a button made above; throws if it has none.
 Engine::Text& LabelOf(const Engine::Button& button);
-Engine::Image& IconOf(const Engine::Button& button);
 
 /// Pins the mark of everything that costs an ad to the button's upper right corner.
 Engine::SceneObject& AddAdBadge(const Engine::Button& button);
