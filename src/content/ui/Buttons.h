@@ -11,7 +11,6 @@ namespace Content::Ui {
 
 /// The size of Play, Next and Retry, at `Anchor::Thumb`.
 inline constexpr Engine::Vec2 MainButtonSize{720, 250};
-inline constexpr float IconButtonSide = 180;
 
 /// Makes a placed object a button whose `image` shows `face`.
 Engine::Button& MakeButton(Engine::SceneObject& object, Engine::SpritePtr face);
