@@ -23,9 +23,6 @@ public:
     static constexpr std::string_view PLAYER_RETENTION_D = "OV_PLAYER_RETENTION_D";
     static constexpr std::string_view PLAYER_FIRST_DAY = "OV_PLAYER_FIRST_DAY";
 
-    /// How the first day and today are written, read and compared.
-    static constexpr const char* DatePattern = "%m/%d/%Y";
-
     Ref<Services::AdMediation> mediation;
     Ref<Services::SocialPlatform> social;
 
