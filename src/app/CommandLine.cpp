@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <random>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/OptionReading.h"
 #include "app/Program.h"
 #include "engine/platform/Window.h"
 
@@ -17,27 +17,6 @@ using Engine::Window;
 
 constexpr int MostFramesPerSecond = 1000;
 constexpr int MostSamples = 16;
-
-/// Decimal digits and nothing else; CLI11's own conversion wraps "-1" and reads "010" as octal.
-template <class T>
-std::optional<T> NumberWithin(std::string_view text, T min, T max) {
-    T number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end() || number < min || number > max) return std::nullopt;
-    return number;
-}
-
-template <class T>
-void AddNumber(CLI::App& parser, const std::string& name, T& target, T min, T max, const std::string& help) {
-    const auto read = [=, &target](const std::string& text) {
-        const std::optional<T> number = NumberWithin(text, min, max);
-        if (!number)
-            throw UsageError(
-                fmt::format("{} {}: expected a whole number from {} to {}", name, text, min, max));
-        target = *number;
-    };
-    parser.add_option_function<std::string>(name, read, help)->type_name("N");
-}
 
 Engine::Vec2 ParseSize(std::string_view text) {
     if (const std::size_t cross = text.find('x'); cross != text.npos) {
@@ -62,15 +41,9 @@ std::string DefaultDataDir() {
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv) {
     CommandLine line{.options = {.seed = std::random_device()(), .windowed = true}};
     Options& options = line.options;
-    const auto notEmpty = [](const std::string& path) { return path.empty() ? "expected a path" : ""; };
 
     CLI::App parser("Drag to aim, let go to shoot a feeling at a passer-by.", "moodshot");
-    parser.add_option("--data-dir", options.dataDir, "Where progress is saved [$XDG_DATA_HOME/moodshot]")
-        ->type_name("DIR")
-        ->check(notEmpty);
-    parser.add_option("--config", options.configFile, "A JSON object to lay over the shipped configuration")
-        ->type_name("FILE")
-        ->check(notEmpty);
+    AddFiles(parser, options, "$XDG_DATA_HOME/moodshot");
     parser
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.size = ParseSize(text); },
@@ -84,14 +57,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
               fmt::format("Samples per pixel; 1 is without antialiasing [{}]", options.samples));
     parser.set_version_flag("--version", fmt::format("moodshot {}", BuildInfo::Version()));
 
-    try {
-        parser.parse(argc, argv);
-    } catch (const CLI::Success& answered) {
-        parser.exit(answered);
-        return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
-    }
+    if (!ParseOptions(parser, argc, argv)) return std::nullopt;
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     return line;
 }

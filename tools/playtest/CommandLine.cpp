@@ -1,66 +1,33 @@
 #include "playtest/CommandLine.h"
 
-#include <charconv>
-
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "app/Program.h"
+#include "app/OptionReading.h"
 
 namespace Playtest {
 namespace {
 
-using App::UsageError;
+using App::AddFiles;
+using App::AddNumber;
+using App::OptionNumber;
 
 constexpr int MostFramesPerSecond = 1000;
 constexpr int MostLevels = 9999;
-
-int NumberWithin(std::string_view name, std::string_view text, int min, int max) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end() || number < min || number > max)
-        throw UsageError(fmt::format("{} {}: expected a whole number from {} to {}", name, text, min, max));
-    return number;
-}
-
-void AddNumber(CLI::App& command, const std::string& name, int& target, int min, int max,
-               const std::string& help) {
-    command
-        .add_option_function<std::string>(
-            name, [=, &target](const std::string& text) { target = NumberWithin(name, text, min, max); },
-            fmt::format("{} [{}]", help, target))
-        ->type_name("N");
-}
+constexpr int MostFrames = 100'000'000;
+constexpr std::string_view TemporaryFolder = "a fresh temporary folder";
 
 void AddSeed(CLI::App& command, std::uint64_t& seed) {
-    command
-        .add_option_function<std::string>(
-            "--seed",
-            [&seed](const std::string& text) {
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-                if (error != std::errc{} || end != text.data() + text.size())
-                    throw UsageError(fmt::format("--seed {}: expected a whole number", text));
-            },
-            "The seed of the game's and the bot's draws [1]")
-        ->type_name("N");
-}
-
-void AddData(CLI::App& command, App::Options& options) {
-    const auto notEmpty = [](const std::string& path) { return path.empty() ? "expected a path" : ""; };
-    command.add_option("--data-dir", options.dataDir, "Where progress is saved [a fresh temporary folder]")
-        ->type_name("DIR")
-        ->check(notEmpty);
-    command.add_option("--config", options.configFile, "A JSON object to lay over the shipped configuration")
-        ->type_name("FILE")
-        ->check(notEmpty);
+    AddNumber(command, "--seed", seed, std::uint64_t{0}, UINT64_MAX,
+              fmt::format("The seed of the game's and the bot's draws [{}]", seed));
 }
 
 void ReadLevels(std::string_view text, CommandLine& line) {
     const std::size_t dash = text.find('-');
     const std::string_view first = text.substr(0, dash);
     const std::string_view last = dash == text.npos ? first : text.substr(dash + 1);
-    line.firstLevel = NumberWithin("--levels", first, 1, MostLevels);
-    line.lastLevel = NumberWithin("--levels", last, line.firstLevel, MostLevels);
+    line.firstLevel = OptionNumber("--levels", first, 1, MostLevels);
+    line.lastLevel = OptionNumber("--levels", last, line.firstLevel, MostLevels);
 }
 
 }  // namespace
@@ -77,25 +44,20 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
             fmt::format("The levels to play [{}-{}]", line.firstLevel, line.lastLevel))
         ->type_name("A-B");
     AddSeed(play, line.options.seed);
-    AddNumber(play, "--fps", line.framesPerSecond, 1, MostFramesPerSecond, "Frames per game-real second");
-    AddData(play, line.options);
+    AddNumber(play, "--fps", line.framesPerSecond, 1, MostFramesPerSecond,
+              fmt::format("Frames per game-real second [{}]", line.framesPerSecond));
+    AddFiles(play, line.options, TemporaryFolder);
     play.add_option("--screenshots", line.screenshots, "Saves each level's home, play and win frames here")
         ->type_name("DIR");
 
     CLI::App& monkey =
         *parser.add_subcommand("monkey", "Throws random touches at the game, then plays a level");
-    AddNumber(monkey, "--frames", line.frames, 1, 100'000'000, "Frames of random input");
+    AddNumber(monkey, "--frames", line.frames, 1, MostFrames,
+              fmt::format("Frames of random input [{}]", line.frames));
     AddSeed(monkey, line.options.seed);
-    AddData(monkey, line.options);
+    AddFiles(monkey, line.options, TemporaryFolder);
 
-    try {
-        parser.parse(argc, argv);
-    } catch (const CLI::Success& answered) {
-        parser.exit(answered);
-        return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
-    }
+    if (!App::ParseOptions(parser, argc, argv)) return std::nullopt;
     line.mode = monkey.parsed() ? Mode::Monkey : Mode::Play;
     return line;
 }

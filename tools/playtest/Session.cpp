@@ -42,7 +42,7 @@ void Session::Wait(float realSeconds) {
 void Session::Press(Vec2 pixels) {
     if (_finger) Release();
     Touches::Press(pixels);
-    _finger = _pressedAt = pixels;
+    _finger = pixels;
 }
 
 void Session::Move(Vec2 pixels) {

@@ -44,9 +44,6 @@ public:
     bool IsPressing() const { return _finger.has_value(); }
     Vec2 Finger() const { return _finger.value(); }
 
-    /// How far the finger is from where it went down, in pixels.
-    float Travel() const { return glm::distance(_finger.value(), _pressedAt); }
-
     /// Down and up on one spot, a frame apart.
     void Tap(Vec2 pixels);
 
@@ -58,7 +55,6 @@ private:
     float _frameSeconds;
     std::optional<App::Application> _app;
     std::optional<Vec2> _finger;
-    Vec2 _pressedAt{0};
     int _frames = 0;
 };
 

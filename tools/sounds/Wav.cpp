@@ -8,9 +8,10 @@ namespace {
 constexpr int BytesPerSample = 2;
 constexpr int Pcm = 1;
 constexpr int Channels = 1;
+constexpr int BitsPerByte = 8;
 
 void Append(std::string& bytes, long value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (BitsPerByte * i));
 }
 
 std::string Chunk(const char* tag, const std::string& content) {
@@ -26,9 +27,9 @@ std::string EncodeWav(const Signal& signal) {
     Append(format, Pcm, 2);
     Append(format, Channels, 2);
     Append(format, SampleRate, 4);
-    Append(format, SampleRate * BytesPerSample, 4);
+    Append(format, long{SampleRate} * BytesPerSample, 4);
     Append(format, BytesPerSample, 2);
-    Append(format, 8 * BytesPerSample, 2);
+    Append(format, long{BitsPerByte} * BytesPerSample, 2);
 
     std::string data;
     for (const float sample : signal) Append(data, std::lround(sample * INT16_MAX), BytesPerSample);

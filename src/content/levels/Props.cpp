@@ -3,7 +3,6 @@
 #include "content/effects/EffectKit.h"
 #include "content/effects/Flourishes.h"
 #include "content/effects/LargeFire.h"
-#include "engine/math/Scalar.h"
 #include "game/core/ObjectsInteraction.h"
 
 namespace Content {

@@ -16,13 +16,6 @@ namespace {
 constexpr float FaceLift = 13;
 constexpr Color DisabledTint{0.68f, 0.68f, 0.76f, 1};
 
-template <class T>
-T& PartOf(const Button& button, const char* name) {
-    const SceneObject* part = button.Object().FindChild(name);
-    if (!part) throw std::logic_error(button.Object().name + " has no " + name);
-    return part->Get<T>();
-}
-
 }  // namespace
 
 Button& MakeButton(SceneObject& object, SpritePtr face) {
@@ -59,11 +52,9 @@ Button& AddIconButton(SceneObject& parent, std::string name, const Box& box, con
 }
 
 Text& LabelOf(const Button& button) {
-    return PartOf<Text>(button, "Label");
-}
-
-Image& IconOf(const Button& button) {
-    return PartOf<Image>(button, "Icon");
+    const SceneObject* label = button.Object().FindChild("Label");
+    if (!label) throw std::logic_error(button.Object().name + " has no label");
+    return label->Get<Text>();
 }
 
 SceneObject& AddAdBadge(const Button& button) {

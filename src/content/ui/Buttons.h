@@ -11,7 +11,6 @@ namespace Content::Ui {
 
 /// The size of Play, Next and Retry, at `Anchor::Thumb`.
 inline constexpr Engine::Vec2 MainButtonSize{720, 250};
-inline constexpr float IconButtonSide = 180;
 
 /// Makes a placed object a button whose `image` shows `face`.
 Engine::Button& MakeButton(Engine::SceneObject& object, Engine::SpritePtr face);
@@ -24,9 +23,8 @@ Engine::Button& AddTextButton(Engine::SceneObject& parent, std::string name, con
 Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, const Box& box, const Tone& tone,
                               Engine::SpritePtr icon);
 
-/// The parts of a button made above; they throw if it has none.
+/// The label of a button made above; throws if it has none.
 Engine::Text& LabelOf(const Engine::Button& button);
-Engine::Image& IconOf(const Engine::Button& button);
 
 /// Pins the mark of everything that costs an ad to the button's upper right corner.
 Engine::SceneObject& AddAdBadge(const Engine::Button& button);

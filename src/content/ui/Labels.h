@@ -8,8 +8,8 @@
 
 namespace Content::Ui {
 
+/// In canvas units.
 namespace FontSize {
-inline constexpr float Huge = 170;
 inline constexpr float Title = 104;
 inline constexpr float Large = 80;
 inline constexpr float Normal = 62;

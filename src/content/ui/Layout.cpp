@@ -30,8 +30,4 @@ SceneObject& AddRect(SceneObject& parent, std::string name, const Box& box) {
     return Place(parent.AddChild(std::move(name)), box).Object();
 }
 
-SceneObject& AddColumn(SceneObject& parent) {
-    return AddRect(parent, "Column", {Anchor::Bottom, Anchor::Top, Vec2(0), {ReferenceSize.x, 0}});
-}
-
 }  // namespace Content::Ui

@@ -71,7 +71,4 @@ Engine::RectTransform& Place(Engine::SceneObject& object, const Box& box);
 
 Engine::SceneObject& AddRect(Engine::SceneObject& parent, std::string name, const Box& box = Fill());
 
-/// The reference width at the parent's full height: what is anchored to it stays together in a wide window.
-Engine::SceneObject& AddColumn(Engine::SceneObject& parent);
-
 }  // namespace Content::Ui

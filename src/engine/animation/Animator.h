@@ -14,7 +14,7 @@ namespace Engine {
 /// While inactive it waits where it is. A parameter that the controller does not know is ignored.
 class Animator : public Component {
 public:
-    float speed = 1;
+    float speed = 1;  ///< Clip seconds per game second; 0 holds the pose.
 
     explicit Animator(AnimatorControllerPtr controller);
 

@@ -27,7 +27,7 @@ public:
     bool loop = false;  ///< One-shots never loop.
     float spatialBlend =
         0;  ///< 0 sounds the same everywhere; 1 comes from the object and fades with distance.
-    float maxDistance = 500;
+    float maxDistance = 500;  ///< In metres: where a spatial sound has faded out.
     Rolloff rolloff = Rolloff::Linear;
 
     /// For `Rolloff::Custom`: keys by rising distance, joined by straight lines and level beyond the ends.

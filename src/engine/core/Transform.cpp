@@ -57,8 +57,7 @@ void Transform::Attach(Transform* parent) {
 }
 
 void Transform::Resolve() const {
-    _world = {Compose(_localPosition, _localRotation, _localScale), _localRotation, _localScale,
-              _world.version + 1};
+    _world = {Compose(_localPosition, _localRotation, _localScale), _localRotation, _localScale};
     if (_parent) {
         const WorldPose& above = _parent->Resolved();
         _world.matrix = above.matrix * _world.matrix;

@@ -41,9 +41,6 @@ public:
     Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(Matrix(), localPoint); }
     Vec3 ToLocal(Vec3 worldPoint) const;
 
-    /// Changes whenever the world pose may have, so that a system can skip what stood still.
-    unsigned PoseVersion() const { return Resolved().version; }
-
 protected:
     Transform() = default;
     ~Transform() = default;
@@ -60,7 +57,6 @@ private:
         Mat4 matrix{1};
         Quat rotation = NoRotation;
         Vec3 scale = UnitScale;
-        unsigned version = 0;
     };
 
     const WorldPose& Resolved() const {

@@ -11,8 +11,8 @@ class DrawQueue;
 
 /// A band through some points that always faces the camera. Its texture's u runs along it from 0 to 1.
 struct RibbonStyle {
-    float startWidth = 0.1f;  ///< In world units, whatever the object's scale.
-    float endWidth = 0.1f;
+    float startWidth = 0.1f;  ///< At the first point, in world units, whatever the object's scale.
+    float endWidth = 0.1f;    ///< The same, at the last point; the width between is interpolated.
     Gradient colorOverLength;
 };
 

@@ -11,10 +11,10 @@ class RigidBody final : public Component {
 public:
     float mass = 1;  ///< Above 0.
     bool useGravity = true;
-    float bounciness = 0;  ///< The share of its speed that it keeps in a head-on bounce, 0 to 1.
-    float friction = 0.6f;
-    float drag = 0;  ///< The rate at which it loses speed, per second.
-    float angularDrag = 0.5f;
+    float bounciness = 0;      ///< The share of its speed that it keeps in a head-on bounce, 0 to 1.
+    float friction = 0.6f;     ///< The coefficient of friction, from 0, which slides freely.
+    float drag = 0;            ///< The rate at which it loses speed, per second.
+    float angularDrag = 0.5f;  ///< The rate at which it loses spin, per second.
 
     /// While kinematic, a projectile is not there at all: it touches nothing and no query finds it.
     bool isProjectile = false;

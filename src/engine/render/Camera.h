@@ -18,7 +18,7 @@ public:
     /// Vertical, in degrees. A wider picture shows more at the sides; one narrower than `NarrowestAspect`
     /// shows more above and below, so that nothing is ever cut off.
     float fieldOfView = 60;
-    float nearClip = 0.1f;
+    float nearClip = 0.1f;  ///< Distances along the view, in world units; nothing nearer or farther shows.
     float farClip = 1000;
     LayerMask layers = LayerMask::All();
 

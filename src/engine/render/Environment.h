@@ -26,7 +26,7 @@ struct Sky {
 /// The ball, in the world, inside which shadows fall. A smaller one has crisper shadows.
 struct ShadowRange {
     Vec3 center{0, 0, 15};
-    float radius = 32;
+    float radius = 32;  ///< In world units.
 };
 
 /// The weather of a scene. Of the active ones the last enabled counts; without any, these defaults do.

@@ -36,11 +36,6 @@ Vec2 RectTransform::ScreenPosition() const {
     return ScreenPlacement::Of(Object()).origin;
 }
 
-void RectTransform::SetScreenPosition(Vec2 pixels) {
-    const ScreenPlacement around = ScreenPlacement::Around(Object());
-    SetAnchoredPosition(AnchoredPosition() + around.ToLocal(pixels) - around.ToLocal(ScreenPosition()));
-}
-
 Rect RectTransform::ScreenRect() const {
     return ScreenPlacement::Of(Object()).ScreenBounds();
 }
@@ -48,10 +43,6 @@ Rect RectTransform::ScreenRect() const {
 Vec2 RectTransform::CanvasPosition() const {
     const ScreenPlacement placement = ScreenPlacement::Of(Object());
     return placement.origin / placement.canvasScale;
-}
-
-void RectTransform::SetCanvasPosition(Vec2 position) {
-    SetScreenPosition(position * ScreenPlacement::Around(Object()).canvasScale);
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {

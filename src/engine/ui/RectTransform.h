@@ -36,14 +36,12 @@ public:
 
     /// The pivot in screen pixels.
     Vec2 ScreenPosition() const;
-    void SetScreenPosition(Vec2 pixels);
 
     /// The upright bounds in screen pixels.
     Rect ScreenRect() const;
 
     /// The pivot in canvas units from the screen's lower left corner.
     Vec2 CanvasPosition() const;
-    void SetCanvasPosition(Vec2 position);
 
 private:
     void SetOffsets(Vec2 min, Vec2 max);

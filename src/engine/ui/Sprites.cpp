@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/AssetCache.h"
-#include "engine/math/Scalar.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Svg.h"

@@ -59,11 +59,6 @@ TextGraphic::TextGraphic(Markup markup) : _markup(markup) {}
 
 TextGraphic::~TextGraphic() = default;
 
-Vec2 TextGraphic::TextSize() const {
-    return LayOut(ParseLetters(text, _markup), style, ScreenPlacement::Of(Object()).rect.Size())
-        .bounds.Size();
-}
-
 void TextGraphic::Paint(Painter& painter) const {
     if (text.empty() || style.size <= 0) return;
     const ScreenPlacement& place = painter.Place();

@@ -17,9 +17,6 @@ public:
 
     ~TextGraphic() override;
 
-    /// The size of the laid-out lines, in canvas units.
-    Vec2 TextSize() const;
-
     void Paint(Painter& painter) const override;
 
 protected:

@@ -23,7 +23,7 @@ struct TextStyle {
 
     float lineSpacing = 1.2f;  ///< From baseline to baseline, in font sizes.
     float weight = 0;          ///< Thickens every stroke by this much on each side.
-    float outline = 0;
+    float outline = 0;         ///< How far the outline reaches beyond the strokes.
     Color outlineColor = Transparent;
     Vec2 shadowOffset{0};
     Color shadowColor = Transparent;

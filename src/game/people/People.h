@@ -23,10 +23,10 @@ class PeopleAppearance;
 /// `PeopleAppearance`.
 class People : public OVBehaviour, public ContactListener {
 public:
-    /// How long a feeling or a bystander's reaction lasts, as a rule.
+    /// How long a feeling or a bystander's reaction lasts, as a rule, in game seconds.
     static constexpr float FeelingSeconds = 10;
 
-    /// How far a person looks for partners and bystanders, as a rule, and in some scenarios.
+    /// How far a person looks for partners and bystanders, as a rule, and in some scenarios; in metres.
     static constexpr float NearbyRadius = 30;
     static constexpr float FarRadius = 50;
 
@@ -53,7 +53,7 @@ public:
     bool isSpecial = false;  ///< Never a bystander.
     bool isAngel = false;    ///< Floating as an angel.
     bool walkOnStart = false;
-    float walkRadius = 2;
+    float walkRadius = 2;  ///< How far a roaming walk may lead along each axis, in metres.
 
     Ref<SceneObject> target;     ///< The point on the body where impacts show.
     Ref<SceneObject> roamPoint;  ///< A trigger at the roaming destination; left at zero, a place is searched.

@@ -12,7 +12,7 @@ namespace Orvane {
 class Ammo : public Projectile {
 public:
     bool isExplosiveAmmo = false;
-    float explosiveRange = 0;
+    float explosiveRange = 0;  ///< In metres from the blast: who stands within feels it.
     PerFeeling<Color> arrowColors;
 
     /// Gives the particles of this object's `ProjectileEffects` the feeling's colour; white stays white.

@@ -21,12 +21,13 @@ public:
     std::optional<RayHit> hit;    ///< What the last aiming ray met.
 
 protected:
-    static constexpr float Range = 100;
+    static constexpr float Range = 100;  ///< In metres: how far the aiming ray looks.
 
+    /// The kick of `meshTransform` by `shootRotation`, as in `Tweens::PunchRotation`.
     struct Recoil {
-        float seconds = 0.25f;
-        int vibrato = 10;
-        float elasticity = 1;
+        float seconds = 0.25f;  ///< Game seconds to settle back.
+        int vibrato = 10;       ///< Swings a second.
+        float elasticity = 1;   ///< From 0 to 1: how far the backswings pass the start.
         Ease curve = Ease::OutQuad;
     };
 

@@ -1,6 +1,7 @@
 #include "services/local/LocalMediation.h"
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
 #include <fmt/core.h>
 

@@ -25,13 +25,13 @@ public:
     static constexpr float DefaultGuard = 0.03f;
 
     struct SoundEffectSetup {
-        float delta = DefaultGuard;
-        std::string_view key;
-        float volume = 1;
-        float pitch = 1;
+        float delta = DefaultGuard;  ///< The guard, in seconds of game time.
+        std::string_view key;        ///< With the name, what the guard tells apart.
+        float volume = 1;            ///< 0 to 1.
+        float pitch = 1;             ///< The playing speed; 2 is an octave up.
         bool loop = false;
-        Ref<SceneObject> spacialParent;
-        float spacialMaxDistance = 10;
+        Ref<SceneObject> spacialParent;  ///< When set, the sound follows it and fades with distance.
+        float spacialMaxDistance = 10;   ///< Where it has faded out, in metres from `spacialParent`.
     };
 
     /// Its root carries a `SoundElement`.

@@ -28,9 +28,6 @@ TEST_F(UiLayoutTest, AParentsScaleAndTurnCarryItsChildren) {
     parent.SetLocalRotation(Euler(0, 0, 90));
     auto& child = AddBox(parent, {30, 0}, {10, 10}).Get<RectTransform>();
     EXPECT_TRUE(IsAt(child.ScreenPosition(), {100, 230}));
-
-    child.SetCanvasPosition({160, 400});
-    EXPECT_TRUE(IsAt(child.AnchoredPosition(), {0, 20}));
 }
 
 TEST_F(UiLayoutTest, TheScalerMatchesOrFits) {

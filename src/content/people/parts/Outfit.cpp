@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "content/people/Palette.h"
-#include "content/people/parts/Shapes.h"
 
 namespace Content::Figures {
 namespace {

@@ -1,30 +1,11 @@
-#include "game/core/Layers.h"
 #include "game/core/ObjectsInteraction.h"
-#include "game/menus/MenuGame.h"
-#include "game/missions/EndMissionEffects.h"
-#include "game/missions/MissionManager.h"
-#include "support/StreetTest.h"
+#include "game/missions/Scenario.h"
 
 namespace {
 
 using namespace Orvane;
 using enum ArrowType;
-
-class Scenario : public Testing::StreetTest {
-protected:
-    static bool IsMet() { return TheGame().menuGame->missionManager->IsAlreadyWon(); }
-
-    bool Shows(const char* effect, float seconds = 6) {
-        return RunUntil([effect] { return CountInLevel(effect) > 0; }, seconds);
-    }
-
-    /// Makes four of the five feel the same on a rifle level with that finale.
-    EndMissionEffects& MeetCrowdMission(const std::string& finale) {
-        PlayOn(Five, R"({"crowd": "Devil", "feeling": "Devil"})", R"("type": "Rifle", )" + finale);
-        for (const PeopleID id : {Chef, Nurse, Pirate, Punk}) Hit(id, Devil);
-        return TheMap().Object().Get<EndMissionEffects>();
-    }
-};
+using Testing::Scenario;
 
 TEST_F(Scenario, BreakUpByLoveForAnOutsiderWhoeverIsHitFirst) {
     for (const auto& [first, second] : {std::pair{Chef, Pirate}, {Pirate, Chef}}) {
@@ -127,69 +108,6 @@ TEST_F(Scenario, NobodyKissesTheOfficerAndAFightWithoutARivalFizzles) {
     EXPECT_EQ(CountInLevel("SmokeFight"), 0);
 }
 
-TEST_F(Scenario, ADevilLaughsAtTheSadAndTheSick) {
-    for (const ArrowType misery : {Sad, Vomit}) {
-        PlayScenario("LaughtAtMission", "Chef", "Nurse");
-        Hit(Nurse, misery);
-        EXPECT_FALSE(IsMet());
-        Hit(Chef, Devil);
-        EXPECT_TRUE(IsMet());
-        EXPECT_EQ(ClipOf(Chef), "Pointing");
-
-        Hit(Pirate, misery);
-        EXPECT_EQ(CountInLevel("Haha"), 1);
-        RunFor(5);
-        EXPECT_EQ(CountInLevel("CloudRain"), misery == Sad ? 1 : 0);
-    }
-}
-
-TEST_F(Scenario, AnAngelBringsAGiftThatMakesHappy) {
-    PlayScenario("GiftMission", "Chef", "Nurse");
-    Hit(Nurse, Sad);
-    EXPECT_FALSE(IsMet());
-    Hit(Chef, Angel);
-    EXPECT_TRUE(IsMet());
-    ASSERT_TRUE(Shows("Gift", 4));
-    EXPECT_EQ(FeelingOf(Nurse), Happy);
-    RunFor(10.1f);
-    EXPECT_EQ(CountInLevel("Gift"), 0);
-    EXPECT_EQ(FeelingOf(Chef), ArrowType::Default);
-}
-
-TEST_F(Scenario, OnlyTheNamedAngelCountsAndTwoAngelsFloat) {
-    PlayScenario("GiftMission", "Chef", "Nurse");
-    Hit(Nurse, Sad);
-    Hit(Pirate, Angel);
-    Hit(Punk, Angel);
-    EXPECT_FALSE(IsMet());
-    EXPECT_TRUE(RunUntil([] { return Person(Pirate).Position().y > 1.9f; }));
-    EXPECT_EQ(CountInLevel("CloudLight"), 1);
-}
-
-TEST_F(Scenario, ALoneMedicineAngelWaitsForAPatient) {
-    PlayScenario("MedicineMission", "Chef", "Nurse");
-    Hit(Chef, Angel);
-    RunFor(12);
-    Hit(Nurse, Vomit);
-    EXPECT_TRUE(IsMet());
-    ASSERT_TRUE(Shows("MedKit", 4));
-    EXPECT_EQ(FeelingOf(Nurse), Vomit);
-    Hit(Pirate, Vomit);
-    EXPECT_TRUE(Shows("Vomit 1"));
-}
-
-TEST_F(Scenario, AnAngelAndADevilGiveAHeadache) {
-    PlayScenario("HeadacheMission", "Pirate", "Punk");
-    Hit(Chef, Angel);
-    EXPECT_EQ(NameOf(Person(Chef).fx), "EmojiAngel");
-    EXPECT_FALSE(IsMet());
-    Hit(Nurse, Devil);
-    EXPECT_TRUE(IsMet());
-    EXPECT_EQ(ClipOf(Pirate), "Disbelief");
-    RunFor(0.6f);
-    EXPECT_TRUE(Testing::IsNear(Person(Chef).Object().Forward(), Axis::Right, 0.05f));
-}
-
 TEST_F(Scenario, AClownOrASickPartnerSpoilsTheProposal) {
     for (const ArrowType mishap : {Clown, Vomit}) {
         PlayScenario("MarriageMission", "Chef", "Nurse", R"("ring": [0, 14])");
@@ -205,48 +123,6 @@ TEST_F(Scenario, AClownOrASickPartnerSpoilsTheProposal) {
         EXPECT_EQ(ClipOf(Pirate), mishap == Clown ? "Laugh" : "Base Default");
         EXPECT_EQ(app->World().Find<ObjectsInteraction>(), nullptr);
     }
-}
-
-TEST_F(Scenario, OneZombieInfectsEverybodyAndNoneTurnsIdleAgain) {
-    PlayOn(R"({"id": "Chef", "at": [-3, 14]}, {"id": "Nurse", "at": [0, 14], "roam": [6, 14]},
-              {"id": "Pirate", "at": [0, 19], "roam": [-5, 19]}, {"id": "Punk", "at": [4, 20]})",
-           R"({"scenario": "ZombieApocalypse", "first": "Chef", "second": "Nurse"})");
-    RunFor(2);
-    Hit(Chef, Sad);  // Leaves a return to idle pending.
-    Hit(Chef, Hungry);
-    EXPECT_EQ(Person(Chef).Object().tag, Tags::Character);
-    Hit(Chef, Vomit);
-    EXPECT_EQ(Person(Chef).Object().tag, Tags::Untagged);
-    EXPECT_EQ(ClipOf(Chef), "ZombieWalk");
-
-    EXPECT_TRUE(RunUntil(IsMet, 25));
-    RunFor(20);
-    for (const Ref<People>& person : TheMap().peoples) EXPECT_NE(person->State(), ArrowType::Default);
-}
-
-TEST_F(Scenario, TheFinalesPutOutFiresPopBarbecuesAndShrinkTheGiant) {
-    EXPECT_FALSE(MeetCrowdMission(R"("fires": [[0, 24]])").Fire.at(0)->IsEmitting());
-
-    const Ref<SceneObject> barbecue = MeetCrowdMission(R"("barbecues": [[0, 24]])").barbecues.at(0);
-    RunFor(1.1f);
-    EXPECT_TRUE(barbecue->IsActive());
-    EXPECT_EQ(barbecue->LocalScale(), UnitScale);
-
-    EndMissionEffects& finale = MeetCrowdMission(R"("giant": [0, 24])");
-    finale.onEndEvent(7);
-    EXPECT_EQ(NameOf(finale.Giant->fx), "CryFx");
-    RunFor(5.2f);
-    EXPECT_TRUE(finale.Giant->Object().IsActive());
-    RunFor(0.3f);
-    EXPECT_FALSE(finale.Giant->Object().IsActive());
-}
-
-TEST_F(Scenario, AFinaleOutlivesTheScreenThatItListensTo) {
-    MeetCrowdMission(R"("giant": [0, 24])");
-    TheGame().menuGame->Object().Destroy();
-    Step();
-    TheMap().Object().Destroy();
-    Step();
 }
 
 }  // namespace
