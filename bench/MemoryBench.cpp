@@ -8,7 +8,8 @@ namespace {
 
 constexpr int FirstLevel = 72;
 constexpr int LastLevel = 300;
-constexpr int PlayedFrames = 60;
+/// More than the graphics device's copies wait for before they are dropped.
+constexpr int PlayedFrames = 31;
 constexpr double KiBInMiB = 1024;
 
 /// A line of /proc/self/status such as "VmRSS:  1234 kB", in KiB.
@@ -25,13 +26,12 @@ void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// A level played a little: built at home, played for a second and drawn once, as the program would.
+/// A level played a little: built at home and played for half a second, every frame drawn.
 void PlayALittle(ShippedGame& game, int level) {
     game.GoHomeAt(level);
-    game.Step();
-    game.Play();
-    game.Step(PlayedFrames);
     game.StepDrawn();
+    game.Play();
+    for (int i = 0; i < PlayedFrames; ++i) game.StepDrawn();
 }
 
 /// Run it alone: what earlier benchmarks left in the process counts too.
