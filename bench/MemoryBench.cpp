@@ -6,7 +6,8 @@
 namespace Bench {
 namespace {
 
-constexpr int FirstLevel = 72;
+/// The campaign and more, so that every decor has been seen before the growth is measured.
+constexpr int MeasuredFrom = 72;
 constexpr int LastLevel = 300;
 /// More than the graphics device's copies wait for before they are dropped.
 constexpr int PlayedFrames = 31;
@@ -26,33 +27,34 @@ void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// A level played a little: built at home and played for half a second, every frame drawn.
-void PlayALittle(ShippedGame& game, int level) {
-    game.GoHomeAt(level);
+/// From the home screen: a level played for half a second, every frame drawn.
+void PlayALittle(ShippedGame& game) {
     game.StepDrawn();
     game.Play();
     for (int i = 0; i < PlayedFrames; ++i) game.StepDrawn();
 }
 
-/// Run it alone: what earlier benchmarks left in the process counts too.
-void MemoryOverLevels72To300(benchmark::State& state) {
+/// Levels 1 to 300 in one run, each replaced at home and played a little. Run it alone: what earlier
+/// benchmarks left in the process counts too.
+void MemoryOverLevels1To300(benchmark::State& state) {
     for (auto _ : state) {
         ResetPeak();
-        ShippedGame game(FirstLevel, ShippedGame::ShippedSamples);
+        ShippedGame game(1, ShippedGame::ShippedSamples);
         game.Step();
-        game.Play();
-        game.StepDrawn();
-        PlayALittle(game, FirstLevel);
-        const double atFirst = StatusKiB("VmRSS");
-        for (int level = FirstLevel + 1; level <= LastLevel; ++level) PlayALittle(game, level);
+        double atMeasuredFrom = 0;
+        for (int level = 1; level <= LastLevel; ++level) {
+            if (level > 1) game.GoHomeAt(level);
+            PlayALittle(game);
+            if (level == MeasuredFrom) atMeasuredFrom = StatusKiB("VmRSS");
+        }
         const double atLast = StatusKiB("VmRSS");
         state.counters["peakMiB"] = StatusKiB("VmHWM") / KiBInMiB;
-        state.counters["firstMiB"] = atFirst / KiBInMiB;
-        state.counters["lastMiB"] = atLast / KiBInMiB;
-        state.counters["growthPercent"] = 100 * (atLast - atFirst) / atFirst;
+        state.counters["level72MiB"] = atMeasuredFrom / KiBInMiB;
+        state.counters["level300MiB"] = atLast / KiBInMiB;
+        state.counters["growthPercent"] = 100 * (atLast - atMeasuredFrom) / atMeasuredFrom;
     }
 }
-BENCHMARK(MemoryOverLevels72To300)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryOverLevels1To300)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Bench

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 
 namespace Engine::Gl {
@@ -120,11 +122,18 @@ RenderTarget& DeviceAssets::TargetOf(const Texture& texture, int samples) {
 
 void DeviceAssets::DropUnused() {
     ++_frame;
-    const auto isIdle = [this](const auto& entry) { return _frame - entry.second.lastUsed > IdleFrames; };
-    std::erase_if(_meshes, [&](const auto& entry) { return !entry.second.original || isIdle(entry); });
-    std::erase_if(_textures, [&](const auto& entry) {
-        return !entry.second.original || (!entry.second.target && isIdle(entry));
-    });
+    std::size_t idle = 0;
+    const auto isUnused = [&](const auto& entry, bool mayIdle) {
+        if (!entry.second.original) return true;
+        const bool isIdle = mayIdle && _frame - entry.second.lastUsed > IdleFrames;
+        idle += isIdle;
+        return isIdle;
+    };
+    std::erase_if(_meshes, [&](const auto& entry) { return isUnused(entry, true); });
+    std::erase_if(_textures, [&](const auto& entry) { return isUnused(entry, !entry.second.target); });
+    // The allocator keeps what was freed for itself, and a street that was left would keep the run as large
+    // as it ever was.
+    if (idle > 0) malloc_trim(0);
 }
 
 }  // namespace Engine::Gl
