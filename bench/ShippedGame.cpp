@@ -47,8 +47,4 @@ void ShippedGame::StepDrawn() {
     });
 }
 
-void ShippedGame::SaveDrawing(const std::string& pngFile) {
-    SavePng(_painter.value().DrawToBitmap(), pngFile);
-}
-
 }  // namespace Bench

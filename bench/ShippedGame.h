@@ -48,9 +48,6 @@ public:
     /// is drawn. The first call sets up the drawing.
     void StepDrawn();
 
-    /// What `StepDrawn` last drew, as a PNG.
-    void SaveDrawing(const std::string& pngFile);
-
 private:
     int _samples;
     Engine::StderrLog _log{Engine::LogLevel::Warning};
