@@ -26,6 +26,10 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace Bench {
 
+long long AllocationsSoFar() {
+    return allocations;
+}
+
 AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _before(allocations) {}
 
 AllocationCounter::~AllocationCounter() {

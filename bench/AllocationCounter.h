@@ -4,6 +4,9 @@
 
 namespace Bench {
 
+/// How often this thread has called `operator new` so far.
+long long AllocationsSoFar();
+
 /// Reports how often this thread called `operator new` per iteration, as the counter "allocations".
 /// Make one just ahead of a benchmark's loop.
 class AllocationCounter {

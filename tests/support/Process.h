@@ -16,6 +16,7 @@ public:
     explicit Process(std::vector<std::string> command);
     ~Process();
 
+    int Id() const { return _id; }
     void Signal(int signal) const;
 
     /// Waits for the exit status, which is negative for death by that signal.

@@ -45,9 +45,12 @@ ALint StateOf(ALuint source) {
 struct AudioDevice::Connection {
     ALCdevice* device;
     ALCcontext* context;
+    bool isLoopback;
 
-    Connection(ALCdevice* opened, const ALCint* attributes)
-        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr) {}
+    Connection(ALCdevice* opened, const ALCint* attributes, bool loopback)
+        : device(opened),
+          context(opened ? alcCreateContext(opened, attributes) : nullptr),
+          isLoopback(loopback) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -60,7 +63,7 @@ struct AudioDevice::Connection {
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
     // Without a sound card, ALSA and OpenAL print a page of complaints that mean nothing to a player.
     const MutedStderr muted;
-    return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), nullptr));
+    return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), nullptr, false));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
@@ -71,7 +74,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
                                  ALC_FREQUENCY,
                                  sampleRate,
                                  0};
-    return Over(std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
+    return Over(std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), attributes, true));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Over(std::unique_ptr<Connection> connection) {
@@ -127,6 +130,11 @@ void AudioDevice::Stop(Channel channel) {
 void AudioDevice::LetFinish(Channel channel) {
     alSourcei(SlotOf(channel).source, AL_LOOPING, AL_FALSE);
     SlotOf(channel).taken = false;
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    if (_connection->isLoopback) return;
+    paused ? alcDevicePauseSOFT(_connection->device) : alcDeviceResumeSOFT(_connection->device);
 }
 
 void AudioDevice::Render(std::span<float> stereo) {

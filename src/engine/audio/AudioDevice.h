@@ -40,6 +40,10 @@ public:
     void Stop(Channel channel);
     void LetFinish(Channel channel);
 
+    /// Halts or resumes the speakers' mixing as a whole, so that a paused run leaves the processor idle. A
+    /// loopback device mixes only when asked, and is left alone.
+    void SetPaused(bool paused);
+
     /// For a loopback device: mixes its next samples, left and right in turn.
     void Render(std::span<float> stereo);
 

@@ -67,6 +67,7 @@ void Mixer::Run(Phase phase) {
         _applicationPaused = !_applicationPaused;
         _frameCarriesPause = true;
         UpdateChannels();
+        if (device) device->SetPaused(_applicationPaused);
     }
 }
 

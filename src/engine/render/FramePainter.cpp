@@ -44,8 +44,8 @@ struct FramePainter::Passes {
 Gl::RenderTarget& FramePainter::Passes::DrawCameras() {
     RenderScene& content = RenderScene::Current();
     content.studio = studio;
+    device.assets.DropUnused();
     overlay.Prepare();
-    device.assets.DropOrphans();
 
     // What the main camera sees casts the shadows for all.
     const Environment& environment =

@@ -40,6 +40,8 @@ public:
     /// Once a frame.
     void Update();
 
+    AdUnitState StateOf(AdFormat format) const { return _units.at(static_cast<std::size_t>(format)).state; }
+
 private:
     AdUnit& UnitOf(AdFormat format) { return _units.at(static_cast<std::size_t>(format)); }
     AdEvents& EventsOf(AdFormat format);
