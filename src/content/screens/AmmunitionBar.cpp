@@ -25,11 +25,12 @@ constexpr Vec2 BarAnchor{0.5f, 0.126f};
 /// About half of what the row has beyond the view, so that buttons wait on both sides of it.
 constexpr float WrapThreshold = 350;
 
+// The feeling shows whole and faded, so the padlock sits on it as a badge rather than hiding all but a rim.
 void AddLock(ButtonAction& action) {
     SceneObject& lock = AddImage(action.Bbutton->Object(), "Lock", Fill(), DiscSprite(Tones::Slate)).Object();
-    action.IiconLock = AddPicture(lock, "Shadow", At(Anchor::Center, {0, 9}, 124), nullptr);
-    action.IiconLock->color = Rgb(0x8f8fb8, 0.5f);
-    AddPicture(lock, "Padlock", At(Anchor::Center, {0, 6}, 96), Icon("Lock"));
+    action.IiconLock = AddPicture(lock, "Shadow", At(Anchor::Center, {0, 9}, 130), nullptr);
+    action.IiconLock->color = Rgb(0x6b70a0, 0.45f);
+    AddPicture(lock, "Padlock", At(Anchor::Center, {44, -40}, 88), Icon("Lock"));
     action._lock = lock;
 }
 

@@ -1,6 +1,8 @@
 #include "game/bonus/BonusButton.h"
 
 #include "game/bonus/BonusModule.h"
+#include "zendra/core/OVManager.h"
+#include "zendra/i18n/I18nManager.h"
 
 namespace Orvane {
 
@@ -10,7 +12,7 @@ void BonusButton::Setup(Bonus& bonus) {
 }
 
 void BonusButton::SetupUI() {
-    tName->text = data->key;
+    tName->text = Zendra::OVManager::instance->i18nManager->GetString(data->key);
     iIcon->sprite = data->sprite;
 }
 

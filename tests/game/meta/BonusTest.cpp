@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/bonus/BonusModule.h"
@@ -68,7 +69,7 @@ protected:
     static std::vector<std::string> Offered() {
         std::vector<std::string> keys;
         if (!Offer().Object().IsActive()) return keys;
-        for (const BonusButton* entry : Entries()) keys.push_back(entry->tName->text);
+        for (const BonusButton* entry : Entries()) keys.push_back(entry->data->key);
         return keys;
     }
 
@@ -209,6 +210,14 @@ TEST_F(Bonuses, ShowingTheOfferAgainStartsFromNoEntries) {
     Offer().Display();
     Step();
     EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(Bonuses, TheOfferNamesItsWeaponsInThePlayersLanguage) {
+    options.beforeStart = [] { DeviceInfo::Current().systemLanguage = "de"; };
+    StartOn(LevelJson("Default", R"("Grenade")"));
+    std::vector<std::string> names;
+    for (const BonusButton* entry : Entries()) names.push_back(entry->tName->text);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Pistole", "Gewehr"));
 }
 
 TEST_F(Bonuses, AKeyThatNamesNoBonusIsInactiveAndGrantingItOnlyWarns) {
