@@ -67,6 +67,8 @@ MenuWin& AddWinScreen(SceneObject& canvas) {
     AddBackdrop(screen).color = Rgb(0x3a1f8a, 0.6f);
     SceneObject& rays = AddImage(screen, "Rays", At(PrizeAnchor, {0, 0}, 1300), Art("Rays")).Object();
     rays.Add<Sway>(SwayMotion{.spin = -14});
+    // Behind the headline and the prize, so that no scrap lands on a word.
+    Confetti::AddTo(screen);
     AddStars(AddHeadline(screen, "Level complete!", Tones::Pink));
 
     // What the unlock panel stands in for, until every feeling is unlocked.
@@ -77,8 +79,6 @@ MenuWin& AddWinScreen(SceneObject& canvas) {
     menu.bNext = AddMainButton(plain.Object(), "Next", Icon("Play"));
     menu.menuUnlock = AddUnlockPanel(screen);
     screen.Add<Follower>([&] { plain.alpha = menu.menuUnlock->Object().IsActive() ? 0 : 1; });
-
-    Confetti::AddTo(screen);
     return menu;
 }
 
