@@ -28,6 +28,8 @@ Button& AddRewardedButton(SceneObject& screen, const char* caption, int row, con
                           const char* icon) {
     const Box box = At(Anchor::TopRight, {-115, -480 - 215 * row}, 156);
     Button& button = AddCaptionedButton(screen, caption, box, tone, Icon(icon));
+    // Nothing stands beside this column, so its words may take all the room up to the screen's edge.
+    Place(LabelOf(button).Object(), At(Anchor::Bottom, {0, 4}, {210, 64}));
     AddAdBadge(button).SetLocalScale(0.8f);
     return button;
 }

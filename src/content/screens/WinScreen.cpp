@@ -31,7 +31,7 @@ void AddProgress(MenuUnlock& unlock, SceneObject& prize) {
     AddImage(prize, "Medal", At(Anchor::Center, {0, 0}, 660), Art("Medal"));
     const Box icon = At(Anchor::Center, {0, 14}, 420);
     unlock.unlockImageBackground = AddPicture(prize, "Empty", icon, nullptr);
-    unlock.unlockImageBackground->color = Rgb(0x4a4080, 0.55f);
+    unlock.unlockImageBackground->color = Rgb(0x6a5cc8, 0.8f);
     unlock.unlockImage = AddPicture(prize, "Filled", icon, nullptr);
     unlock.unlockImage->fillDirection = FillDirection::Up;
 
