@@ -21,7 +21,8 @@ constexpr Color Render = Rgb(0xfff4e8);
 constexpr Color Brand = Rgb(0xf2506a);
 constexpr Color Lime = Rgb(0xa6e36b);
 
-constexpr Vec2 SignSize{16, 3.5f};
+/// In the face's proportions, and narrow enough at rest to stay clear of the buttons down the right edge.
+constexpr Vec2 SignSize{13, 2.85f};
 /// Low enough to stay clear of the mission panel at the top of the screen.
 constexpr float SignHeight = Hall.y + 1;
 
@@ -98,7 +99,7 @@ void AddSign(DecorBuilder& decor, const Spot& spot) {
     SceneObject& sign = decor.Separate("Sign", Prop().Quad(SignSize, White), face.ToPlacement());
     sign.Get<MeshRenderer>().material =
         UnlitMaterial(White, Sprites::FromSvg(SignFace())->texture, Blend::Opaque);
-    decor.Emblem("🛒", face.Then({-SignSize.x / 2 + 1.9f, -0.05f, 0, 2.4f}));
+    decor.Emblem("🛒", face.Then({-SignSize.x / 2 + 1.55f, -0.05f, 0, 1.95f}));
 }
 
 /// A chunky plastic trolley, pushed towards -z: 1 long and 1.1 high.
