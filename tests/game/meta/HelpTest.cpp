@@ -43,10 +43,10 @@ struct Essentials {
     std::vector<ArrowType> shown;
 };
 
-// The card shows what to load as well as saying it, and a second level does not keep the first one's
-// feelings.
+// The card shows what to load as well as saying it, in the order that the level lists it, and a second level
+// does not keep the first one's feelings.
 TEST_F(Help, TheCardShowsTheLevelsTextAndEachOfItsEssentialFeelings) {
-    for (const Essentials& essentials : {Essentials{R"("Sad", "Love")", {ArrowType::Love, ArrowType::Sad}},
+    for (const Essentials& essentials : {Essentials{R"("Sad", "Love")", {ArrowType::Sad, ArrowType::Love}},
                                          Essentials{R"("Clown")", {ArrowType::Clown}}}) {
         StartOn(
             std::string(
