@@ -73,9 +73,11 @@ MenuWin& AddWinScreen(SceneObject& canvas) {
 
     // What the unlock panel stands in for, until every feeling is unlocked.
     auto& plain = AddRect(screen, "Plain").Add<CanvasGroup>();
-    AddPicture(plain.Object(), "Trophy", At(PrizeAnchor, {0, 0}, 620), Art("Trophy"))
+    AddPicture(plain.Object(), "Trophy", At(PrizeAnchor, {0, 60}, 620), Art("Trophy"))
         .Object()
         .Add<Sway>(SwayMotion{.bob = 12, .rock = 4});
+    Translated(AddLabel(plain.Object(), "Caption", At(PrizeAnchor, {0, -360}, {1100, 130}),
+                        "Every feeling unlocked!", FontSize::Large, Palette::Highlight));
     menu.bNext = AddMainButton(plain.Object(), "Next", Icon("Play"));
     menu.menuUnlock = AddUnlockPanel(screen);
     screen.Add<Follower>([&] { plain.alpha = menu.menuUnlock->Object().IsActive() ? 0 : 1; });
