@@ -2,8 +2,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UnlockManager.h"
+#include "game/menus/ButtonAction.h"
+#include "game/menus/InfiniteScroll.h"
 #include "game/menus/MenuGame.h"
 #include "game/meta/MetaTest.h"
 
@@ -31,9 +34,9 @@ protected:
         return icons;
     }
 
-    void BuyHelp() {
+    void Buy(const Button& reward) {
         AwaitRewardedAd();
-        Tap(*TheGame().menuGame->bHelpReward);
+        Tap(reward);
         WatchAd();
     }
 };
@@ -55,7 +58,7 @@ TEST_F(Help, TheCardShowsTheLevelsTextAndEachOfItsEssentialFeelings) {
             R"(], "people": [{"id": "Chef", "at": [0, 14]}],
                      "missions": [{"feeling": "Love", "first": "Chef"}]})");
         PlayFromHome();
-        BuyHelp();
+        Buy(*TheGame().menuGame->bHelpReward);
         ASSERT_TRUE(TheGame().menuGame->help->IsActive());
         EXPECT_EQ(Ref(TheGame().menuGame->help->FindInChildren<Text>())->text,
                   "Drag to aim at Grandma, then let go to shoot.");
@@ -63,6 +66,24 @@ TEST_F(Help, TheCardShowsTheLevelsTextAndEachOfItsEssentialFeelings) {
         for (const ArrowType feeling : essentials.shown) expected.push_back(IconOf(feeling));
         EXPECT_EQ(ShownFeelings(), expected) << essentials.listed;
     }
+}
+
+// The last feeling's button starts beyond the bar's right end, so the bar has to bring it into view.
+TEST_F(Help, TheHintBroughtIntoViewMarksTheEssentialFeeling) {
+    StartOn(R"({"decor": "MapVille3", "essential": ["Hungry"], "people": [{"id": "Chef", "at": [0, 14]}],
+                "missions": [{"feeling": "Hungry", "first": "Chef"}]})");
+    PlayFromHome();
+    Buy(*TheGame().menuGame->bAidReward);
+    RunFor(1);
+    const Rect view =
+        Ref(TheGame().menuGame->scrollingActionView->Object().Parent())->Get<RectTransform>().ScreenRect();
+    std::vector<Rect> marked;
+    for (const Ref<ButtonAction>& button : TheGame().menuGame->bActions) {
+        if (button->aid->IsActive()) marked.push_back(button->Object().Get<RectTransform>().ScreenRect());
+    }
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_GT(marked[0].min.x, view.min.x);
+    EXPECT_LT(marked[0].max.x, view.max.x);
 }
 
 }  // namespace
