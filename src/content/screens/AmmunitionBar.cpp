@@ -1,8 +1,8 @@
+#include "content/screens/AidFinder.h"
 #include "content/screens/BarPresenter.h"
 #include "content/screens/ScreenBuilders.h"
 #include "content/screens/Widgets.h"
 #include "content/ui/Sway.h"
-#include "engine/core/Time.h"
 #include "engine/ui/RectClip.h"
 #include "game/core/Aid.h"
 #include "game/menus/InfiniteScroll.h"
@@ -27,66 +27,6 @@ constexpr Vec2 BarAnchor{0.5f, 0.126f};
 constexpr float WrapThreshold = 350;
 
 // The feeling shows whole and faded, so the padlock sits on it as a badge rather than hiding all but a rim.
-/// Drags the row, when aid markers appear and none of them is in view, until the nearest is in the middle: a
-/// hint bought for an ad must show. The drag goes through the view, so that the row wraps as under a finger.
-class AidFinder final : public Component {
-public:
-    Ref<ScrollView> scroll;
-    std::vector<Ref<ButtonAction>> actions;
-
-private:
-    /// Half a button may be under a cap.
-    static constexpr float InView = ViewSize.x / 2 - ButtonSide / 2;
-    static constexpr float GlideRate = 8;  ///< The share of the way left that is covered in a second.
-
-    void OnLateUpdate() override {
-        bool appeared = false;
-        _marked.resize(actions.size());
-        for (std::size_t k = 0; k < actions.size(); ++k) {
-            const bool marked = actions[k]->aid->IsActive();
-            appeared |= marked && !_marked[k];
-            _marked[k] = marked;
-        }
-        if (appeared && _glide == 0) StartGlide();
-        if (_glide != 0) Glide();
-    }
-
-    float OffsetOf(const ButtonAction& action) const {
-        return action.Object().Get<RectTransform>().CanvasPosition().x -
-               scroll->Object().Get<RectTransform>().CanvasPosition().x;
-    }
-
-    void StartGlide() {
-        std::optional<float> nearest;
-        for (std::size_t k = 0; k < actions.size(); ++k) {
-            if (!_marked[k]) continue;
-            const float offset = OffsetOf(*actions[k]);
-            if (!nearest || std::abs(offset) < std::abs(*nearest)) nearest = offset;
-        }
-        if (!nearest || std::abs(*nearest) <= InView) return;
-        _glide = -*nearest;
-        _finger = scroll->Object().Get<RectTransform>().ScreenPosition();
-        scroll->BeginDrag(_finger);
-    }
-
-    void Glide() {
-        const RectTransform& view = scroll->Object().Get<RectTransform>();
-        const float pixelsPerUnit = view.ScreenRect().Size().x / view.Size().x;
-        const float step =
-            std::abs(_glide) < 1 ? _glide : _glide * std::min(1.0f, GlideRate * Time::RealDelta());
-        _glide -= step;
-        _finger.x += step * pixelsPerUnit;
-        scroll->Drag(_finger);
-        if (_glide != 0) return;
-        scroll->EndDrag();
-        scroll->StopMovement();
-    }
-
-    std::vector<bool> _marked;
-    float _glide = 0;  ///< Canvas units that the row has still to move.
-    Vec2 _finger{0};
-};
-
 void AddLock(ButtonAction& action) {
     SceneObject& lock = AddImage(action.Bbutton->Object(), "Lock", Fill(), DiscSprite(Tones::Slate)).Object();
     action.IiconLock = AddPicture(lock, "Shadow", At(Anchor::Center, {0, 9}, 130), nullptr);
@@ -137,7 +77,7 @@ InfiniteScroll& AddAmmunitionBar(SceneObject& screen) {
     wrap.outOfBoundsThreshold = WrapThreshold;
     scroll.onValueChanged.Add(wrap, [&wrap](Vec2) { wrap.OnViewScroll(); });
 
-    auto& finder = view.Add<AidFinder>();
+    auto& finder = view.Add<AidFinder>(ViewSize.x / 2 - ButtonSide / 2);
     finder.scroll = scroll;
     for (const BarPresenter::Slot& slot : presenter.slots) finder.actions.push_back(slot.action);
 
