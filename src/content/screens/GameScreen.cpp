@@ -107,7 +107,7 @@ MenuGame& AddGameScreen(SceneObject& canvas, const Looks& looks) {
     menu.bBack =
         AddIconButton(screen, "Back", At(Anchor::TopLeft, {100, -125}, 150), Tones::Blue, Icon("Back"));
     SceneObject& plate =
-        AddPanel(screen, "LevelPlate", At(Anchor::Top, {0, -62}, {380, 84}), Palette::Glass, 42).Object();
+        AddPanel(screen, "LevelPlate", At(Anchor::Top, {0, -54}, {360, 76}), Palette::Glass, 38).Object();
     AddLevelLabel(plate, Inset(26, 8, 26, 2), 52).style.wrap = false;
     menu.missionManager = AddMissionPanel(screen, looks);
 
