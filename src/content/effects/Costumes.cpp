@@ -44,9 +44,11 @@ MeshBuilder ClownFace() {
     return head;
 }
 
+// The real head shrinks at once, so the face starts at most of its size: the person is never headless.
 void ClownHead(SceneObject& root) {
+    constexpr float FirstShare = 0.6f;
     root.SetLocalScale(ClownHeadScale);
-    PopIn(AddModel(root, "ClownFace", ClownFace));
+    PopIn(AddModel(root, "ClownFace", ClownFace), 0.3f, FirstShare);
 }
 
 MeshBuilder Sunglasses() {

@@ -31,10 +31,10 @@ void OnWake(SceneObject& object, std::function<void(SceneObject&)> action) {
     object.Add<WakeAction>(std::move(action));
 }
 
-void PopIn(SceneObject& object, float seconds) {
-    OnWake(object, [seconds](SceneObject& self) {
+void PopIn(SceneObject& object, float seconds, float fromShare) {
+    OnWake(object, [seconds, fromShare](SceneObject& self) {
         Tweens::Scale(self, self.LocalScale(), seconds).Eased(Ease::OutBack);
-        self.SetLocalScale(0);
+        self.SetLocalScale(self.LocalScale() * fromShare);
     });
 }
 

@@ -9,8 +9,8 @@ namespace Content::Fx {
 
 void OnWake(Engine::SceneObject& object, std::function<void(Engine::SceneObject&)> action);
 
-/// Grows from nothing to its scale with an overshoot.
-void PopIn(Engine::SceneObject& object, float seconds = 0.35f);
+/// Grows to its scale with an overshoot, from `fromShare` of it.
+void PopIn(Engine::SceneObject& object, float seconds = 0.35f, float fromShare = 0);
 
 /// Floats up by `height` and down again, for ever.
 void Bob(Engine::SceneObject& object, float height, float secondsEachWay);

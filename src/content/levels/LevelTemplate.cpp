@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/levels/Foreground.h"
 #include "content/levels/Props.h"
 #include "content/people/Giant.h"
 #include "content/people/Looks.h"
@@ -74,9 +75,12 @@ Map& AddMap(SceneObject& root, const Level& level, const Catalogue& catalogue) {
     map.isSpecialMap = level.missions.at(0)->isSpecial;
     map.isSpecialRiftMap = level.type == Map::Type::Rifle;
     map.isSpecialSniperMap = level.type == Map::Type::Sniper;
-    for (const ArrowPtr& definition : map.isSpecialRiftMap ? catalogue.ammos : catalogue.arrows) {
-        if (std::ranges::count(level.essential, definition->arrowType) > 0)
-            map.arrowsEssential.push_back(definition);
+    // In the level's order, which is the order its help text asks for them in.
+    const std::vector<ArrowPtr>& definitions = map.isSpecialRiftMap ? catalogue.ammos : catalogue.arrows;
+    for (const ArrowType feeling : level.essential) {
+        const auto definition =
+            std::ranges::find(definitions, feeling, [](const ArrowPtr& d) { return d->arrowType; });
+        if (definition != definitions.end()) map.arrowsEssential.push_back(*definition);
     }
     return map;
 }
@@ -89,6 +93,7 @@ void BuildLevel(SceneObject& root, const Level& level, const Catalogue& catalogu
     if (level.door) BuildGuardedDoor(root.AddChild("Door", *level.door));
     if (level.ring) BuildWedding(root.AddChild("Wedding", *level.ring));
     if (map.isSpecialRiftMap) AddFinale(root, map, level);
+    if (map.isSpecialSniperMap) BuildForeground(root.AddChild("Foreground"), level.decor);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/screens/AidFinder.h"
 #include "content/screens/BarPresenter.h"
 #include "content/screens/ScreenBuilders.h"
 #include "content/screens/Widgets.h"
@@ -25,11 +26,12 @@ constexpr Vec2 BarAnchor{0.5f, 0.126f};
 /// About half of what the row has beyond the view, so that buttons wait on both sides of it.
 constexpr float WrapThreshold = 350;
 
+// The feeling shows whole and faded, so the padlock sits on it as a badge rather than hiding all but a rim.
 void AddLock(ButtonAction& action) {
     SceneObject& lock = AddImage(action.Bbutton->Object(), "Lock", Fill(), DiscSprite(Tones::Slate)).Object();
-    action.IiconLock = AddPicture(lock, "Shadow", At(Anchor::Center, {0, 9}, 124), nullptr);
-    action.IiconLock->color = Rgb(0x8f8fb8, 0.5f);
-    AddPicture(lock, "Padlock", At(Anchor::Center, {0, 6}, 96), Icon("Lock"));
+    action.IiconLock = AddPicture(lock, "Shadow", At(Anchor::Center, {0, 9}, 130), nullptr);
+    action.IiconLock->color = Rgb(0x6b70a0, 0.45f);
+    AddPicture(lock, "Padlock", At(Anchor::Center, {44, -40}, 88), Icon("Lock"));
     action._lock = lock;
 }
 
@@ -74,6 +76,10 @@ InfiniteScroll& AddAmmunitionBar(SceneObject& screen) {
     wrap.scrollContent = row;
     wrap.outOfBoundsThreshold = WrapThreshold;
     scroll.onValueChanged.Add(wrap, [&wrap](Vec2) { wrap.OnViewScroll(); });
+
+    auto& finder = view.Add<AidFinder>(ViewSize.x / 2 - ButtonSide / 2);
+    finder.scroll = scroll;
+    for (const BarPresenter::Slot& slot : presenter.slots) finder.actions.push_back(slot.action);
 
     // The caps hide the edges at which the view cuts its buttons.
     for (const float side : {-1.0f, 1.0f}) {

@@ -2,6 +2,8 @@
 #include "content/screens/Widgets.h"
 #include "content/ui/Follower.h"
 #include "content/ui/Sway.h"
+#include "engine/ui/GridLayout.h"
+#include "game/core/ArrowScriptable.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
 #include "game/menus/InfiniteScroll.h"
@@ -26,6 +28,8 @@ Button& AddRewardedButton(SceneObject& screen, const char* caption, int row, con
                           const char* icon) {
     const Box box = At(Anchor::TopRight, {-115, -480 - 215 * row}, 156);
     Button& button = AddCaptionedButton(screen, caption, box, tone, Icon(icon));
+    // Nothing stands beside this column, so its words may take all the room up to the screen's edge.
+    Place(LabelOf(button).Object(), At(Anchor::Bottom, {0, 4}, {210, 64}));
     AddAdBadge(button).SetLocalScale(0.8f);
     return button;
 }
@@ -42,13 +46,49 @@ Text& AddArrowCounter(SceneObject& screen) {
     return count;
 }
 
+/// The level's essential feelings as buttons of the bar, under the help text, so that the help shows what to
+/// load before a word of it is read.
+class EssentialsRow final : public Component {
+public:
+    std::vector<std::pair<Ref<Image>, Ref<Image>>> discs;  ///< The disc and its emoji.
+
+private:
+    void OnEnable() override {
+        const Ref<Map>& map = OVBehaviour::GAME->map;
+        for (std::size_t k = 0; k < discs.size(); ++k) {
+            const bool shown = map && k < map->arrowsEssential.size();
+            discs[k].first->Object().SetActive(shown);
+            if (!shown) continue;
+            const ArrowScriptable& feeling = *map->arrowsEssential[k];
+            discs[k].first->sprite = DiscSprite(ToneOf(feeling.arrowType));
+            discs[k].second->sprite = feeling.arrowIcon;
+        }
+    }
+};
+
+void AddEssentialsRow(SceneObject& body) {
+    constexpr int MostEssentials = 4;
+    constexpr float Side = 150;
+    SceneObject& row = AddRect(body, "Essentials", At(Anchor::Bottom, {0, 300}, 0));
+    auto& grid = row.Add<GridLayout>();
+    grid.cellSize = Vec2(Side);
+    grid.spacing = {28, 0};
+    auto& essentials = row.Add<EssentialsRow>();
+    for (int k = 0; k < MostEssentials; ++k) {
+        Image& disc = AddImage(row, "Feeling", At(Anchor::Center, {0, 0}, Side), nullptr);
+        Image& icon = AddPicture(disc.Object(), "Icon", At(Anchor::Center, {0, 7}, Side * 0.68f), nullptr);
+        essentials.discs.emplace_back(disc, icon);
+    }
+}
+
 void AddHelpPanel(MenuGame& menu) {
-    const Dialog dialog = AddDialog(menu.Object(), "HelpPanel", {1090, 1100}, "Help", Tones::Blue);
+    const Dialog dialog = AddDialog(menu.Object(), "HelpPanel", {1090, 1250}, "Help", Tones::Blue);
     Translated(dialog.title);
     SceneObject& bulb =
         AddPicture(dialog.body, "Bulb", At(Anchor::Top, {0, -90}, 200), Icon("Bulb")).Object();
     bulb.Add<Sway>(SwayMotion{.rock = 8});
-    AddBodyText(dialog.body, "Text", Inset(10, 220, 10, 210), "");
+    AddBodyText(dialog.body, "Text", Inset(10, 390, 10, 210), "");
+    AddEssentialsRow(dialog.body);
     menu.helpBack =
         AddTextButton(dialog.body, "Close", At(Anchor::Bottom, {0, 90}, {560, 200}), Tones::Green, "Got it!");
     Translated(LabelOf(*menu.helpBack));
@@ -67,7 +107,7 @@ MenuGame& AddGameScreen(SceneObject& canvas, const Looks& looks) {
     menu.bBack =
         AddIconButton(screen, "Back", At(Anchor::TopLeft, {100, -125}, 150), Tones::Blue, Icon("Back"));
     SceneObject& plate =
-        AddPanel(screen, "LevelPlate", At(Anchor::Top, {0, -62}, {380, 84}), Palette::Glass, 42).Object();
+        AddPanel(screen, "LevelPlate", At(Anchor::Top, {0, -54}, {360, 76}), Palette::Glass, 38).Object();
     AddLevelLabel(plate, Inset(26, 8, 26, 2), 52).style.wrap = false;
     menu.missionManager = AddMissionPanel(screen, looks);
 

@@ -31,7 +31,7 @@ void AddProgress(MenuUnlock& unlock, SceneObject& prize) {
     AddImage(prize, "Medal", At(Anchor::Center, {0, 0}, 660), Art("Medal"));
     const Box icon = At(Anchor::Center, {0, 14}, 420);
     unlock.unlockImageBackground = AddPicture(prize, "Empty", icon, nullptr);
-    unlock.unlockImageBackground->color = Rgb(0x4a4080, 0.55f);
+    unlock.unlockImageBackground->color = Rgb(0x6a5cc8, 0.8f);
     unlock.unlockImage = AddPicture(prize, "Filled", icon, nullptr);
     unlock.unlockImage->fillDirection = FillDirection::Up;
 
@@ -67,18 +67,20 @@ MenuWin& AddWinScreen(SceneObject& canvas) {
     AddBackdrop(screen).color = Rgb(0x3a1f8a, 0.6f);
     SceneObject& rays = AddImage(screen, "Rays", At(PrizeAnchor, {0, 0}, 1300), Art("Rays")).Object();
     rays.Add<Sway>(SwayMotion{.spin = -14});
+    // Behind the headline and the prize, so that no scrap lands on a word.
+    Confetti::AddTo(screen);
     AddStars(AddHeadline(screen, "Level complete!", Tones::Pink));
 
     // What the unlock panel stands in for, until every feeling is unlocked.
     auto& plain = AddRect(screen, "Plain").Add<CanvasGroup>();
-    AddPicture(plain.Object(), "Trophy", At(PrizeAnchor, {0, 0}, 620), Art("Trophy"))
+    AddPicture(plain.Object(), "Trophy", At(PrizeAnchor, {0, 60}, 620), Art("Trophy"))
         .Object()
         .Add<Sway>(SwayMotion{.bob = 12, .rock = 4});
+    Translated(AddLabel(plain.Object(), "Caption", At(PrizeAnchor, {0, -360}, {1100, 130}),
+                        "Every feeling unlocked!", FontSize::Large, Palette::Highlight));
     menu.bNext = AddMainButton(plain.Object(), "Next", Icon("Play"));
     menu.menuUnlock = AddUnlockPanel(screen);
     screen.Add<Follower>([&] { plain.alpha = menu.menuUnlock->Object().IsActive() ? 0 : 1; });
-
-    Confetti::AddTo(screen);
     return menu;
 }
 

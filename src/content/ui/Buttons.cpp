@@ -37,9 +37,11 @@ Button& AddTextButton(SceneObject& parent, std::string name, const Box& box, con
     if (icon)
         AddPicture(object, "Icon", At(Anchor::Left, {margin + iconSide / 2, FaceLift}, iconSide),
                    std::move(icon));
+    // A long word shrinks to its box, so the box keeps clear of the icon by itself.
+    const float gap = icon ? height * 0.16f : 0;
     const float edge = height * 0.13f;
-    AddLabel(object, "Label", Inset(margin + iconSide, edge + 2 * FaceLift, margin, edge), std::move(text),
-             height * 0.4f);
+    AddLabel(object, "Label", Inset(margin + iconSide + gap, edge + 2 * FaceLift, margin, edge),
+             std::move(text), height * 0.4f);
     return button;
 }
 

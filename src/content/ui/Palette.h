@@ -31,7 +31,7 @@ using Engine::Rgb;
 inline constexpr Engine::Color Ink = Rgb(0x2e2557);           ///< Every outline.
 inline constexpr Engine::Color BodyText = Rgb(0x54458a);      ///< On a card.
 inline constexpr Engine::Color Well = Rgb(0xf3dfc2);          ///< A recess in a card.
-inline constexpr Engine::Color Glass = Ink.WithAlpha(0.55f);  ///< Behind what floats over the scene.
+inline constexpr Engine::Color Glass = Rgb(0x3d2f8f, 0.62f);  ///< Behind what floats over the scene.
 inline constexpr Engine::Color Backdrop = Rgb(0x1d1640, 0.72f);
 inline constexpr Engine::Color Highlight = Rgb(0xffdf4a);  ///< Figures and words that stand out.
 }  // namespace Palette

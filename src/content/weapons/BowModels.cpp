@@ -9,6 +9,9 @@
 namespace Content::Weapons {
 namespace {
 
+/// Thick enough to read as a cord, not a hairline, where the bow sits in the corner of the screen.
+constexpr float StringRadius = 0.008f;
+
 /// The middle line of the upper limb, from its root (0) to where the string is tied (1): it sweeps back, and
 /// flares at the end.
 Vec3 Spine(float t) {
@@ -116,10 +119,10 @@ SceneObject& AddBowSkin(SceneObject& parent, int skin, SceneObject& nock) {
         half.limb = AddPart(side, name + "Limb", look.limb).Object();
         half.limb->SetLocalPosition({0, LimbRoot, 0});
         half.tip = half.limb->AddChild("Tip", Spine(1));
-        half.string =
-            AddPart(bow, name + "String", [&] {
-                return MeshBuilder().Detail(6).Glow(0.7f).Rod(Origin, Axis::Forward, 0.004f, look.string);
-            }).Object();
+        half.string = AddPart(bow, name + "String", [&] {
+                          return MeshBuilder().Detail(6).Glow(0.7f).Rod(Origin, Axis::Forward, StringRadius,
+                                                                        look.string);
+                      }).Object();
     }
     flex.Follow();
     return bow;

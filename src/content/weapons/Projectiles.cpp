@@ -94,7 +94,7 @@ void BuildBullet(SceneObject& root, ArrowType feeling) {
     MakeShot(root, 0.2f * LifeSize, BulletSpeed);
     Carry(root, feeling).isBullet = true;
     AddBulletModel(root, feeling).SetLocalScale(LifeSize);
-    AddTrail(root.AddChild("Tail", {0, 0, -0.25f * LifeSize}), feeling, 0.12f, 0.08f);
+    AddTrail(root.AddChild("Tail", {0, 0, -0.25f * LifeSize}), feeling, 0.06f, 0.08f);
 }
 
 /// `size` is that of its glow, `blast` that of its impact.

@@ -37,7 +37,7 @@ SpritePtr Picture(const std::string& name, const Sitting& sitting, const Builder
 }  // namespace
 
 SpritePtr BowSkinPicture(int skin) {
-    return Picture(std::string(BowSkinLabels.at(skin)) + " bow", {{0, 0, -0.06f}, 0.62f, 45},
+    return Picture(std::string(BowSkinLabels.at(skin)) + " bow", {{0, 0, -0.06f}, 0.58f, 45},
                    [skin](SceneObject& root) { AddBowSkin(root, skin, root.AddChild("Nock", RestingNock)); });
 }
 

@@ -68,7 +68,7 @@ protected:
     static std::vector<std::string> Offered() {
         std::vector<std::string> keys;
         if (!Offer().Object().IsActive()) return keys;
-        for (const BonusButton* entry : Entries()) keys.push_back(entry->tName->text);
+        for (const BonusButton* entry : Entries()) keys.push_back(entry->data->key);
         return keys;
     }
 

@@ -77,7 +77,7 @@ void BuildStands(DecorBuilder& decor) {
     decor.Solid(Grandstand(30, 6), {0, -TrackOutside + Centre.y - 2.5f, 180});
     decor.Solid(GymHall(), {-16.5f, 53});
     decor.Emblem("🏀", {-16.5f, 52.9f, 0, 1.6f, 4.6f});
-    decor.Solid(Scoreboard(), {5, 51});
+    decor.Solid(Scoreboard(), {3.2f, 51});
     decor.Emblem("⚽", {5, 50.6f, 0, 1.4f, 11.6f});
     decor.SolidAll(Floodlight(), {{-30, -12, 145}, {30, -12, -145}, {-33, 53, 30}, {33, 53, -30}});
     decor.Solid(House({Rgb(0xffd9a8), HomeTeam, Cherry, Roof::Flat, 1, 9}), {57, 18, 90});

@@ -12,7 +12,8 @@ namespace {
 constexpr Vec3 Hall{30, 7.5f, 18};
 constexpr Color Render = Rgb(0xfff4e8);
 
-constexpr Vec2 SignSize{16, 3.5f};
+/// In the face's proportions, and narrow enough at rest to stay clear of the buttons down the right edge.
+constexpr Vec2 SignSize{13, 2.85f};
 /// Low enough to stay clear of the mission panel at the top of the screen.
 constexpr float SignHeight = Hall.y + 1;
 
@@ -90,7 +91,7 @@ void AddSupermarketSign(DecorBuilder& decor, const Spot& spot) {
     SceneObject& sign = decor.Separate("Sign", Prop().Quad(SignSize, White), face.ToPlacement());
     sign.Get<MeshRenderer>().material =
         UnlitMaterial(White, Sprites::FromSvg(SignFace())->texture, Blend::Opaque);
-    decor.Emblem("🛒", face.Then({-SignSize.x / 2 + 1.9f, -0.05f, 0, 2.4f}));
+    decor.Emblem("🛒", face.Then({-SignSize.x / 2 + 1.55f, -0.05f, 0, 1.95f}));
 }
 
 Prop Trolley(Color plastic) {

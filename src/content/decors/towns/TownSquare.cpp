@@ -86,7 +86,7 @@ void TownSquare(DecorBuilder& decor) {
     BuildHouses(decor);
     decor.Place(Perch(Terracotta, Snow), {});
     decor.Solid(Fountain(), {0, 30.5f});
-    AddBillboard(decor, {6.2f, 38, 10, 0.9f}, Teal, 3.2f);
+    AddBillboard(decor, {3.6f, 38, 6, 0.9f}, Teal, 3.2f);
 
     decor.Solid(MarketStall(Cherry, Orange), {-5.8f, 32, -20});
     decor.Solid(MarketStall(Blue, Cherry), {-12, 24, -55});
