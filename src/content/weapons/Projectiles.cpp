@@ -1,5 +1,7 @@
 #include "content/weapons/Projectiles.h"
 
+#include <string>
+
 #include "content/effects/Feelings.h"
 #include "content/effects/WeaponEffects.h"
 #include "content/weapons/ArrowModels.h"
@@ -143,8 +145,10 @@ Template ArrowTemplate(ArrowType feeling) {
     return {"Arrow", [feeling](SceneObject& root) { BuildArrow(root, feeling); }};
 }
 
+// Named for its feeling: a gun's load is known by its template's name alone.
 Template BulletTemplate(ArrowType feeling) {
-    return {"Bullet", [feeling](SceneObject& root) { BuildBullet(root, feeling); }};
+    return {"Bullet" + std::string(ToString(feeling)),
+            [feeling](SceneObject& root) { BuildBullet(root, feeling); }};
 }
 
 Template PistolShotTemplate() {

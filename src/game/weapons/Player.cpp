@@ -72,7 +72,10 @@ void Player::ChangeWeapon(Weapon& weapon) {
     const std::vector<ArrowPtr> catalogue = CurrentCatalogue();
     const bool keepsChoice = DATAMANAGER->GetLevel() >= FirstLevelWithChoice && currentEmoji >= 0 &&
                              currentEmoji < std::ssize(catalogue);
-    weapon.InstantiateAmmo(catalogue.at(keepsChoice ? currentEmoji : 0)->arrow);
+    const ArrowScriptable& loaded = *catalogue.at(keepsChoice ? currentEmoji : 0);
+    weapon.InstantiateAmmo(loaded.arrow);
+    // A gun takes the first ammunition's colours on loading; it wears those of what it fires.
+    weapon.UpdateMats(loaded.arrowType);
 }
 
 std::vector<ArrowPtr> Player::CurrentCatalogue() const {
