@@ -72,10 +72,7 @@ void Player::ChangeWeapon(Weapon& weapon) {
     const std::vector<ArrowPtr> catalogue = CurrentCatalogue();
     const bool keepsChoice = DATAMANAGER->GetLevel() >= FirstLevelWithChoice && currentEmoji >= 0 &&
                              currentEmoji < std::ssize(catalogue);
-    const ArrowScriptable& loaded = *catalogue.at(keepsChoice ? currentEmoji : 0);
-    weapon.InstantiateAmmo(loaded.arrow);
-    // A gun takes the first ammunition's colours on loading; it wears those of what it fires.
-    weapon.UpdateMats(loaded.arrowType);
+    weapon.InstantiateAmmo(catalogue.at(keepsChoice ? currentEmoji : 0)->arrow);
 }
 
 std::vector<ArrowPtr> Player::CurrentCatalogue() const {
