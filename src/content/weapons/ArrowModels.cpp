@@ -4,6 +4,7 @@
 
 #include "content/effects/Feelings.h"
 #include "content/weapons/Skins.h"
+#include "engine/core/AssetCache.h"
 #include "engine/ui/Sprites.h"
 
 namespace Content::Weapons {
@@ -90,10 +91,16 @@ MeshBuilder Rocket(Color feeling) {
 
 constexpr std::array<MeshBuilder (*)(Color), SkinCount> Skins{Classic, Cupid, Candy, Rocket};
 
-MeshBuilder Shell(Color feeling) {
+/// From this far off, in the world, a bullet is at most about 20 pixels across on a phone's screen, where
+/// fewer sides round it show no corner.
+constexpr float ShellAfar = 12;
+constexpr int ShellSidesAfar = 10;
+
+/// `sides` round its axis.
+MeshBuilder Shell(Color feeling, int sides) {
     const std::vector<Vec2> fin{{-0.2f, 0.05f}, {-0.27f, 0.15f}, {-0.18f, 0.15f}, {-0.06f, 0.08f}};
     MeshBuilder shell;
-    shell.Detail(20)
+    shell.Detail(sides)
         .Lathe({{0, -0.22f}, {0.06f, -0.22f}, {0.088f, -0.13f}, {0.1f, -0.02f}, {0.098f, 0.09f}}, Gold,
                {Origin, Lengthwise})
         .Lathe({{0.098f, 0.09f}, {0.086f, 0.16f}, {0.06f, 0.22f}, {0.028f, 0.26f}, {0, 0.27f}}, feeling,
@@ -132,9 +139,12 @@ SceneObject& AddArrowTip(SceneObject& parent, ArrowType feeling) {
 }
 
 SceneObject& AddBulletModel(SceneObject& parent, ArrowType feeling) {
-    SceneObject& shell = AddPart(parent, fmt::format("{}Shell", ToString(feeling)), [=] {
-                             return Shell(Feelings[feeling].color);
-                         }).Object();
+    const std::string name = fmt::format("{}Shell", ToString(feeling));
+    MeshRenderer& model = AddPart(parent, name, [=] { return Shell(Feelings[feeling].color, 20); });
+    model.distantMesh = Cached<const Mesh>(
+        "Weapons/Distant" + name, [=] { return Shell(Feelings[feeling].color, ShellSidesAfar).Build(); });
+    model.distantFrom = ShellAfar;
+    SceneObject& shell = model.Object();
     AddEmoji(shell, "ShellEmoji", feeling, [] {
         return MeshBuilder().AddPair(
             MeshBuilder().Quad({0.145f, 0.137f}, White, {{-0.105f, 0, -0.005f}, {0, 90, 0}}));

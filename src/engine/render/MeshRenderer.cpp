@@ -12,11 +12,13 @@ MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr look) : mesh(std::move(sha
 void MeshRenderer::Submit(DrawQueue& queue) const {
     if (!mesh) return;
     const SceneObject& object = Object();
+    const bool isDistant = distantMesh && Distance(object.Position(), queue.Viewer().position) >= distantFrom;
+    const Mesh& shown = isDistant ? *distantMesh : *mesh;
     if (facesCamera) {
         const Mat4 facing = Compose(object.Position(), queue.Viewer().rotation, object.Scale());
-        queue.AddMesh(*mesh, facing, {.casts = false, .receives = false});
+        queue.AddMesh(shown, facing, {.casts = false, .receives = false});
     } else {
-        queue.AddMesh(*mesh, object.Matrix(), {.casts = castsShadow, .receives = receivesShadow});
+        queue.AddMesh(shown, object.Matrix(), {.casts = castsShadow, .receives = receivesShadow});
     }
 }
 

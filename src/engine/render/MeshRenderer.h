@@ -10,6 +10,11 @@ class MeshRenderer : public Renderer {
 public:
     MeshPtr mesh;
 
+    /// Drawn in place of `mesh` by a camera at least `distantFrom` away: a coarser one that looks the same
+    /// there.
+    MeshPtr distantMesh;
+    float distantFrom = 0;
+
     /// Free for what stands still; what moves is drawn a second time. Leave it off for small details, for
     /// the ground and for what the camera carries.
     bool castsShadow = true;

@@ -44,6 +44,19 @@ TEST_F(SceneDrawingTest, BacksAreHiddenUnlessBillboardedAndMirroringKeepsTheFron
     EXPECT_TRUE(IsNear(Seen({2, -1, 6}), Red));
 }
 
+TEST_F(SceneDrawingTest, ADistantMeshStandsInFromItsDistanceOn) {
+    const MeshBuilder ball = MeshBuilder().Glow().Sphere(0.5f, Red);
+    const MeshPtr distantBall = MeshBuilder().Glow().Sphere(0.5f, Green).Build();
+    for (const Vec3 position : {Vec3(-1, 0, 4.5f), Vec3(1, 0, 5)}) {
+        MeshRenderer& renderer = Add(ball, position);
+        renderer.distantMesh = distantBall;
+        renderer.distantFrom = 5;
+    }
+    Draw();
+    EXPECT_TRUE(IsNear(Seen({-1, 0, 4.5f}), Red));
+    EXPECT_TRUE(IsNear(Seen({1, 0, 5}), Green));
+}
+
 TEST_F(SceneDrawingTest, NoPartOfALargeMeshIsMissingAtAnyYaw) {
     MeshBuilder ring;
     for (float yaw = 0; yaw < 360; yaw += 10)
