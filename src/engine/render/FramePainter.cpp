@@ -37,11 +37,13 @@ struct FramePainter::Passes {
 
     explicit Passes(int sampleCount) : samples(sampleCount) {}
 
-    /// Everything but the overlay, which is left prepared.
-    Gl::RenderTarget& DrawCameras();
+    /// Everything but the overlay, which is left prepared. Without samples the window can take the main
+    /// camera's picture itself, which spares a copy; the samples of a picture must be averaged into one of
+    /// the same kind, which the window is not.
+    Gl::RenderTarget& DrawCameras(bool forWindow);
 };
 
-Gl::RenderTarget& FramePainter::Passes::DrawCameras() {
+Gl::RenderTarget& FramePainter::Passes::DrawCameras(bool forWindow) {
     RenderScene& content = RenderScene::Current();
     content.studio = studio;
     device.assets.DropUnused();
@@ -61,7 +63,15 @@ Gl::RenderTarget& FramePainter::Passes::DrawCameras() {
     }
 
     const glm::ivec2 size = glm::max(Screen::Size(), 1.0f);
-    if (!screen || !screen->HasSize(size.x, size.y)) screen.emplace(size.x, size.y, samples);
+    const bool ontoWindow = forWindow && samples == 1;
+    if (!screen || !screen->HasSize(size.x, size.y) || screen->IsWindow() != ontoWindow) {
+        screen.reset();
+        if (ontoWindow) {
+            screen.emplace(Gl::RenderTarget::OntoWindow{}, size.x, size.y);
+        } else {
+            screen.emplace(size.x, size.y, samples);
+        }
+    }
     scene.Draw(mainQueue, {environment.lighting, &environment.sky, &shadows}, *screen);
     return *screen;
 }
@@ -71,12 +81,13 @@ FramePainter::FramePainter(int samples) : _passes(std::make_unique<Passes>(sampl
 FramePainter::~FramePainter() = default;
 
 void FramePainter::DrawToWindow() {
-    _passes->DrawCameras().CopyToWindow();
+    const Gl::RenderTarget& screen = _passes->DrawCameras(true);
+    if (!screen.IsWindow()) screen.CopyToWindow();
     _passes->overlay.Draw(Screen::Size());
 }
 
 Bitmap FramePainter::DrawToBitmap() {
-    const Gl::RenderTarget& screen = _passes->DrawCameras();
+    const Gl::RenderTarget& screen = _passes->DrawCameras(false);
     _passes->overlay.Draw(Screen::Size());
     return screen.Read();
 }

@@ -1,3 +1,8 @@
+#include <cstdlib>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Screenshot.h"
@@ -50,6 +55,35 @@ TEST_F(ShowcaseTest, EveryKindOfThingShowsInItsPlace) {
 
     const Rect besideScroll{{0, scroll.min.y}, {scroll.min.x - 1, scroll.max.y}};
     EXPECT_EQ(CountNear(picture, besideScroll, White), 0);
+}
+
+/// The channels of two pixels that differ by more than one step.
+int Differences(Pixel a, Pixel b) {
+    return (std::abs(a.r - b.r) > 1) + (std::abs(a.g - b.g) > 1) + (std::abs(a.b - b.b) > 1);
+}
+
+TEST_F(ShowcaseTest, TheWindowShowsWhatAPictureDoesWithAndWithoutSamples) {
+    Instantiate({"Showcase", BuildShowcase});
+    RunFor(1.2f);
+    const glm::ivec2 size = Screen::Size();
+    const OffscreenContext context(size.x, size.y);
+    for (const int samples : {1, 4}) {
+        FramePainter painter(samples);
+        painter.DrawToWindow();
+        Bitmap window(size.x, size.y);  // Its bottom row first.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
+        const Bitmap picture = painter.DrawToBitmap();
+
+        int differing = 0;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x)
+                differing += Differences(window.At(x, size.y - 1 - y), picture.At(x, y)) > 0;
+        }
+        // The window's rows run the other way, so a pixel whose centre lies exactly on an edge may fall to
+        // the other triangle; no more than that.
+        EXPECT_LE(differing, size.x * size.y / 10'000) << samples << " samples";
+    }
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ Pixel Unpremultiplied(Pixel pixel) {
 }  // namespace
 
 RenderTarget::RenderTarget(int width, int height, int samples) : _width(width), _height(height) {
-    glBindTexture(GL_TEXTURE_2D, _picture);
+    glBindTexture(GL_TEXTURE_2D, _picture.emplace());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, _finished);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _finished.emplace());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *_picture, 0);
 
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
@@ -33,7 +33,7 @@ RenderTarget::RenderTarget(int width, int height, int samples) : _width(width), 
         glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.emplace());
         attach(_samples.emplace(), GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(_depth.emplace(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics device cannot draw " + std::to_string(width) + "x" +
                                  std::to_string(height) + " pixels");
@@ -41,7 +41,7 @@ RenderTarget::RenderTarget(int width, int height, int samples) : _width(width), 
 }
 
 void RenderTarget::Begin(Color background) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisampled ? *_multisampled : _finished);
+    glBindFramebuffer(GL_FRAMEBUFFER, _multisampled ? *_multisampled : Finished());
     glViewport(0, 0, _width, _height);
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, background.a);
@@ -49,12 +49,12 @@ void RenderTarget::Begin(Color background) {
 }
 
 void RenderTarget::Resolve() {
-    if (_multisampled) Copy(*_multisampled, _finished);
+    if (_multisampled) Copy(*_multisampled, Finished());
 }
 
 Bitmap RenderTarget::Read() const {
     Bitmap bitmap(_width, _height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _finished);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Finished());
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (int row = 0; row < _height / 2; ++row) {
         std::swap_ranges(&bitmap.At(0, row), &bitmap.At(0, row + 1), &bitmap.At(0, _height - 1 - row));
@@ -64,7 +64,7 @@ Bitmap RenderTarget::Read() const {
 }
 
 void RenderTarget::CopyToWindow() const {
-    Copy(_finished, 0);
+    Copy(Finished(), 0);
 }
 
 void RenderTarget::Copy(GLuint from, GLuint to) const {
