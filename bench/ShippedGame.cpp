@@ -38,7 +38,7 @@ void ShippedGame::GoHomeAt(int level) {
 void ShippedGame::StepDrawn() {
     if (!_painter) {
         const Vec2 size = _app->World().screenSize;
-        _context.emplace(static_cast<int>(size.x), static_cast<int>(size.y));
+        _context.emplace(static_cast<int>(size.x), static_cast<int>(size.y), _samples == 1);
         _painter.emplace(_samples);
     }
     _app->World().Step(FrameSeconds, [this] {

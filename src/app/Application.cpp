@@ -39,7 +39,7 @@ Application::Application(const Options& options) : _samples(options.samples), _w
     const Content::GameContent& content = Content::LoadGameContent();
 
     if (options.windowed) {
-        _window = std::make_unique<Window>(BuildInfo::Title, options.size);
+        _window = std::make_unique<Window>(BuildInfo::Title, options.size, options.samples == 1);
         Painter();  // A driver that refuses the shaders is found out here.
         Audio::OpenSpeakers();
     } else if (options.size) {

@@ -20,8 +20,9 @@ public:
     static constexpr int LongestSide = 8192;
 
     /// `size` is in the desktop's units; without one, the world's screen is scaled to fit the display.
+    /// `withDepth` gives its framebuffer a depth buffer, which a `FramePainter` without samples draws with.
     /// Throws `std::runtime_error` when there is no display or no driver.
-    Window(const std::string& title, std::optional<Vec2> size);
+    Window(const std::string& title, std::optional<Vec2> size, bool withDepth);
     ~Window();
 
     /// Passes on to the world what has happened: input, the size in pixels, pause and resume.

@@ -19,7 +19,8 @@ struct OffscreenContext::Handles {
     }
 };
 
-OffscreenContext::OffscreenContext(int width, int height) : _handles(std::make_unique<Handles>()) {
+OffscreenContext::OffscreenContext(int width, int height, bool withDepth)
+    : _handles(std::make_unique<Handles>()) {
     // Nobody reads events here, so signals must keep their usual effect.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -31,7 +32,7 @@ OffscreenContext::OffscreenContext(int width, int height) : _handles(std::make_u
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepth ? 24 : 0);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
             SDL_GL_SetAttribute(channel, 8);

@@ -8,8 +8,9 @@ namespace Engine {
 /// For runs without a window. Throws `std::runtime_error` when there is no driver.
 class OffscreenContext {
 public:
-    /// The size of its own framebuffer, which only `FramePainter::DrawToWindow` uses.
-    explicit OffscreenContext(int width = 1, int height = 1);
+    /// The size of its own framebuffer, which only `FramePainter::DrawToWindow` uses; a `FramePainter`
+    /// without samples draws there with its depth buffer.
+    explicit OffscreenContext(int width = 1, int height = 1, bool withDepth = true);
     ~OffscreenContext();
 
 private:

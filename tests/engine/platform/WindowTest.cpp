@@ -17,7 +17,7 @@ constexpr char Title[] = "Under test";
 class WindowTest : public WorldTest {
 protected:
     VirtualDisplay display;
-    Window window{Title, Vec2(300, 600)};
+    Window window{Title, Vec2(300, 600), false};
 
     bool Causes(const std::string& commands, const std::function<bool()>& effect) {
         display.Drive(Title, commands);
