@@ -1,5 +1,7 @@
 #include "engine/render/FramePainter.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -83,6 +85,8 @@ FramePainter::~FramePainter() = default;
 void FramePainter::DrawToWindow() {
     const Gl::RenderTarget& screen = _passes->DrawCameras(true);
     if (!screen.IsWindow()) screen.CopyToWindow();
+    // A software renderer then fills the scene while the overlay is sent.
+    glFlush();
     _passes->overlay.Draw(Screen::Size());
 }
 
