@@ -38,7 +38,7 @@ void AdsManager::StartSdks() {
         headerBidding->UseGeolocation(true);
     }
     mediation->onInitialized.Add(*this, [this](const auto& configuration) { OnSdkReady(configuration); });
-    mediation->SetUserId(OVConfig::DeviceKey());
+    mediation->SetUserId(OVConfig::deviceKey());
     mediation->SetVerboseLogging(Config().Logs(ApplovinMax));
     mediation->Initialize();
 }

@@ -70,7 +70,7 @@ public:
     bool IsAdsShow() const;
 
     /// Seconds of real time before the next interstitial may show.
-    float DelayInterstitial() const { return _delayInterstitial; }
+    float delayInterstitial() const { return _delayInterstitial; }
     void ResetInterstitialDelay();
 
     /// Freezes the game; gives it back the time scale it had then.
@@ -81,7 +81,7 @@ public:
     std::string GetAppTrackingStatus() const { return ""; }
 
     void HideBanner(bool hide);
-    BooleanOverride BannerTransparencyOverride() const { return _bannerTransparencyOverride; }
+    BooleanOverride bannerTransparencyOverride() const { return _bannerTransparencyOverride; }
     void SetBannerTransparencyOverride(BooleanOverride value);
 
     /// The consent dialog where the GDPR applies, the privacy page elsewhere.

@@ -53,7 +53,7 @@ void RequestManager::OnUpdate() {
 }
 
 std::string RequestManager::GetDeviceKey() const {
-    return OVConfig::DeviceKey();
+    return OVConfig::deviceKey();
 }
 
 std::string RequestManager::GetAdvertisingId() const {

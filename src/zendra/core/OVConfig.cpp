@@ -14,7 +14,7 @@ std::shared_ptr<const OVConfig> OVConfig::Create() {
     return Resources::Load<OVConfig>("OVConfigData");
 }
 
-std::string OVConfig::DeviceKey() {
+std::string OVConfig::deviceKey() {
     return DeviceInfo::Current().uniqueIdentifier;
 }
 

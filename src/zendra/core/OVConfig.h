@@ -90,7 +90,7 @@ public:
     static std::shared_ptr<const OVConfig> Create();
 
     /// The device's unique identifier.
-    static std::string DeviceKey();
+    static std::string deviceKey();
 
     /// The application's identifier.
     static std::string GetAndroidId();

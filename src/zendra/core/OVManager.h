@@ -60,7 +60,7 @@ public:
     bool HasGameStarted() const { return _hasGameStarted; }
 
     /// The level of the last accepted start.
-    int CurrentLevel() const { return _currentLevel; }
+    int currentLevel() const { return _currentLevel; }
 
     int InitOrder() const override { return SdkOrder::Hub; }
 

@@ -81,7 +81,7 @@ TEST_F(AdsManagerTest, AnInterstitialWaitsForARealTimeCountdownAndFreezesTheGame
     EXPECT_EQ(continued, 2);
     EXPECT_EQ(Time::Scale(), 0.2f);
     EXPECT_FALSE(Ads().IsInterstitialOrRewardedVisible() || HitTest(world.screenSize / 2.0f));
-    EXPECT_NEAR(Ads().DelayInterstitial(), 5, 0.1f);
+    EXPECT_NEAR(Ads().delayInterstitial(), 5, 0.1f);
     EXPECT_EQ(Prefs::GetInt("INTERSTITIALS_NB1"), 1);
     EXPECT_THAT(Session().events, ElementsAre(Pair("banner_show", 1), Pair("interstitial_show", 1),
                                               Pair("interstitial_click", 1)));
@@ -143,7 +143,7 @@ TEST_F(AdsManagerTest, ARewardedAdRestartsTheCountdownAsConfiguredOrOverridden) 
         RunFor(0.2f);
         Rewarded();
         WatchAd();
-        EXPECT_EQ(std::abs(Ads().DelayInterstitial() - 7.5f) < 0.1f, restarts);
+        EXPECT_EQ(std::abs(Ads().delayInterstitial() - 7.5f) < 0.1f, restarts);
     }
 }
 
