@@ -14,6 +14,7 @@
 #include "game/core/FxDictionnary.h"
 #include "game/core/Game.h"
 #include "game/core/ResourcesManager.h"
+#include "game/utils/TrajectoryPreview.h"
 
 namespace Content {
 namespace {
@@ -38,6 +39,15 @@ DecorManager& BuildDecors(SceneObject& root, const Services::ServiceSet& service
     return manager;
 }
 
+/// A white arc that thins and fades along the shot; nothing plots it, so it stays hidden.
+void BuildTrajectoryPreview(SceneObject& root) {
+    auto& preview = root.Add<TrajectoryPreview>();
+    preview._lr = root.Add<LineRenderer>(
+        RibbonStyle{.startWidth = 0.06f,
+                    .endWidth = 0.02f,
+                    .colorOverLength = {.alphaKeys = {{.alpha = 0.8f, .time = 0}, {.alpha = 0, .time = 1}}}});
+}
+
 }  // namespace
 
 void BuildGameScene(SceneObject& scene, const GameContent& content, const Services::ServiceSet& services) {
@@ -45,6 +55,7 @@ void BuildGameScene(SceneObject& scene, const GameContent& content, const Servic
     BuildManagers(scene.AddChild("Managers"), content, services);
     game.decorManager = BuildDecors(scene.AddChild("Decors"), services);
     BuildPlayer(scene.AddChild("Player"), content.catalogue);
+    BuildTrajectoryPreview(scene.AddChild("TrajectoryPreview"));
     AddScreens(scene, game, content.looks, services.surfaceAds);
 
     // The game starts last, so that everything else hears its first `Home`.

@@ -26,11 +26,9 @@ protected:
     Ref<SceneObject> root;
 };
 
-TEST_F(Widgets, ATrajectoryStartsHiddenAndArcsInTheCamerasFrame) {
-    auto& preview = root->Add<TrajectoryPreview>();
-    preview._lr = root->Add<LineRenderer>();
-    preview._lr->points = {Origin};
-    Step();
+TEST_F(Widgets, TheScenesTrajectoryStartsHiddenAndArcsInTheCamerasFrame) {
+    ASSERT_TRUE(TrajectoryPreview::Instance());
+    TrajectoryPreview& preview = *TrajectoryPreview::Instance();
     EXPECT_TRUE(preview._lr->points.empty());
 
     OVBehaviour::CAM->ovCamera->Object().SetRotation(Euler(0, 90, 0));
