@@ -68,7 +68,9 @@ struct Checker {
         for (const ArrowType feeling : FeelingsNeeded(mission)) CheckUnlocked(feeling, field);
         if (mission.isSpecialRifle) return;
         CheckPresent(mission.IDFirst, field["first"]);
-        if (mission.isSpecial || mission.IDSecond != PeopleID::Default) {
+        // The police come for any two fighters, so that scenario names its officer alone.
+        const bool needsSecond = mission.isSpecial && mission.specialType != MissionSpecialType::EnterMission;
+        if (needsSecond || mission.IDSecond != PeopleID::Default) {
             CheckPresent(mission.IDSecond, field["second"]);
             field["second"].Expect(mission.IDSecond != mission.IDFirst, "must differ from the first");
         }
