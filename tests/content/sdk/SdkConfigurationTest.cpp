@@ -20,6 +20,8 @@ TEST_F(SdkConfigurationTest, AsShippedNothingLeavesTheMachine) {
     const SdkConfiguration shipped = LoadSdkConfiguration();
     EXPECT_EQ(shipped.URL_PROD + shipped.URL_DEV + shipped.DATA_PRIVACY_URL + shipped.API_KEY, "");
     EXPECT_TRUE(shipped.ovConfig.SoundEffect && shipped.ovConfig.Vibration && !shipped.ovConfig.SoundMusic);
+    // A full-screen ad never comes straight after a rewarded one.
+    EXPECT_TRUE(shipped.ovConfig.rewardedResetDelay);
 }
 
 TEST_F(SdkConfigurationTest, AnOverlayChangesOnlyWhatItNames) {
