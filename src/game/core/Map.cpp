@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/math/Scalar.h"
@@ -43,7 +42,11 @@ void Map::LoadSpecialBehaviour() {
     scenario->currentMap = this;
     scenario->missionScriptableSpecial =
         std::dynamic_pointer_cast<const MissionScriptableSpecial>(CurrentMission);
-    if (!scenario->missionScriptableSpecial) throw std::bad_cast();
+    if (scenario->missionScriptableSpecial) return;
+    // A scenario has nothing to stage without its mission: it goes before it starts, and the level plays on.
+    Log::Error("invalid cast: the special mission of " + Object().name +
+               " is not a MissionScriptableSpecial");
+    scenario->Destroy();
 }
 
 Weapon& Map::OwnWeapon() const {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "game/core/ResourcesManager.h"
 #include "game/menus/MenuGame.h"
+#include "game/missions/BaseBehaviour.h"
 #include "game/missions/MissionManager.h"
+#include "game/weapons/Bow.h"
 #include "support/StreetTest.h"
 
 namespace {
@@ -98,6 +101,31 @@ TEST_F(Missions, OnesThatNameNobodyProperWarnAndAreNotMet) {
             log.warnings,
             testing::IsSupersetOf({"Shouldn't Happen", "the mission names Bride, who is not in the level"}));
     }
+}
+
+TEST_F(Missions, AScenarioWhoseMissionIsOfThePlainKindIsRefusedAndTheLevelPlaysOn) {
+    PlayScenario("HeadacheMission", "Chef", "Nurse", R"("type": "Sniper")");
+    // No level file makes such a mission: the level is built again with its first one cut down to the base.
+    const MapTemplatePtr level = OVBehaviour::RESOURCESMANAGER->mapLast;
+    auto build = [level](SceneObject& root) {
+        level->level.build(root);
+        MissionPtr& first = root.Get<Map>().missionList.front();
+        first = std::make_shared<const MissionScriptable>(*first);
+    };
+    OVBehaviour::RESOURCESMANAGER->mapLast =
+        std::make_shared<MapTemplate>(MapTemplate{level->decorID, {level->level.name, build}});
+    ThePlayer().ChangeWeapon(*ThePlayer().bow);
+    TheGame().SetState(Game::States::Home);
+    Step(2);
+
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("invalid cast")));
+    log.errors.clear();
+    EXPECT_EQ(TheMap().Object().Find<BaseBehaviour>(), nullptr);
+    EXPECT_TRUE(ThePlayer().IsHolding(*ThePlayer().sniperGun));
+    Play();
+    Hit(Chef, Devil);
+    Hit(Nurse, Angel);
+    EXPECT_EQ(TheGame().State(), Game::States::Playing);
 }
 
 }  // namespace
