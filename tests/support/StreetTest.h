@@ -17,11 +17,11 @@ protected:
     static constexpr const char* FarFetched =
         R"({"feeling": "Hungry", "first": "Punk", "second": "Officer"})";
 
+    /// An empty `second` names nobody second.
     void PlayScenario(const std::string& scenario, const std::string& first, const std::string& second,
                       const std::string& more = "") {
-        PlayOn(Five,
-               R"({"scenario": ")" + scenario + R"(", "first": ")" + first + R"(", "second": ")" + second +
-                   R"("})",
+        const std::string named = second.empty() ? "" : R"(, "second": ")" + second + R"(")";
+        PlayOn(Five, R"({"scenario": ")" + scenario + R"(", "first": ")" + first + R"(")" + named + "}",
                more);
     }
 

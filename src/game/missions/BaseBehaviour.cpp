@@ -10,7 +10,10 @@ void BaseBehaviour::OnStart() {
     for (const People* person : Everybody()) Log::Info("Character : " + Describe(*person));
     firstTarget = currentMap->FindPerson(mission.IDFirst);
     secondTarget = currentMap->FindPerson(mission.IDSecond);
-    if (!firstTarget || !secondTarget) Log::Warning("Shouldn't Happen");
+    // A mission may name nobody second (the police come for any two fighters); only a named person can be
+    // absent.
+    const bool secondAbsent = mission.IDSecond != PeopleID::Default && !secondTarget;
+    if (!firstTarget || secondAbsent) Log::Warning("Shouldn't Happen");
 }
 
 void BaseBehaviour::RemoveFeelingAction(People& people, ArrowType arrowType) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/core/ObjectsInteraction.h"
 #include "game/missions/Scenario.h"
 
@@ -72,9 +74,11 @@ TEST_F(Scenario, BystandersWatchAMemberWhoseLoverWasUnlinkedOnTheWay) {
     EXPECT_EQ(CountInLevel("EmojiAngry"), 0);
 }
 
+// The police come for any two fighters, so the mission names the officer alone, and nobody is missing.
 TEST_F(Scenario, AFightDrawsTheOfficerWithOrWithoutADoor) {
     for (const bool hasDoor : {true, false}) {
-        PlayScenario("EnterMission", "Officer", "Punk", hasDoor ? R"("door": [-2, 21.4])" : "");
+        PlayScenario("EnterMission", "Officer", "", hasDoor ? R"("door": [-2, 21.4])" : "");
+        EXPECT_THAT(log.warnings, testing::Not(testing::Contains("Shouldn't Happen")));
         EXPECT_EQ(ClipOf(Officer), "No");
         EXPECT_EQ(ClipOf(Pirate), "Cheer");
         Hit(Officer, Angry);
