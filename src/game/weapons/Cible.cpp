@@ -31,7 +31,8 @@ void Cible::OnStart() {
 }
 
 void Cible::OnContact(Collider& other) {
-    if (other.Object().tag != Tags::Arrow) return;
+    // Shots that touch it in the same physics step come before its destruction at the end of the frame.
+    if (IsDoomed() || other.Object().tag != Tags::Arrow) return;
     UpdateGold();
     ExplosionFracture();
     Object().Destroy();

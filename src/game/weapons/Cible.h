@@ -6,7 +6,7 @@
 
 namespace Orvane {
 
-/// A floating target that pays gold and bursts when a projectile touches it.
+/// A floating target that pays gold and bursts when a projectile first touches it.
 class Cible : public OVBehaviour, public ContactListener {
 public:
     Template _preFracture;  ///< The pieces, each with a rigid body.
