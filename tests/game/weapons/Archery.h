@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/input/Touches.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Cam.h"
+#include "game/menus/MenuGame.h"
 #include "game/weapons/Arrow.h"
 #include "game/weapons/Bow.h"
 #include "support/GameTest.h"
@@ -60,6 +63,28 @@ protected:
     }
 
     Engine::Vec2 Middle() { return app->World().screenSize * Engine::Vec2(0.5f, 0.55f); }
+
+    /// The scene camera's ray through the crosshair, along which every weapon shoots.
+    static Engine::Ray CrosshairRay() {
+        const Engine::Vec2 crosshair =
+            TheGame().menuGame->iTarget->Get<Engine::RectTransform>().ScreenPosition();
+        return Orvane::OVBehaviour::CAM->ovCamera->ScreenPointToRay(crosshair);
+    }
+
+    /// Turns the player until the crosshair lies on `point`.
+    static void AimAt(Engine::Vec3 point) {
+        using namespace Engine;
+        SceneObject& body = ThePlayer().Character->Object();
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const Ray ray = CrosshairRay();
+            const Vec3 wanted = Normalized(point - ray.origin);
+            const auto yawOf = [](Vec3 v) { return glm::degrees(std::atan2(v.x, v.z)); };
+            const auto pitchOf = [](Vec3 v) { return glm::degrees(std::asin(-v.y)); };
+            const Vec3 now = ToEuler(body.LocalRotation());
+            body.SetLocalRotation(Euler(DeltaDegrees(0, now.x) + pitchOf(wanted) - pitchOf(ray.direction),
+                                        DeltaDegrees(0, now.y) + yawOf(wanted) - yawOf(ray.direction), 0));
+        }
+    }
 };
 
 }  // namespace Testing
