@@ -3,6 +3,7 @@
 #include "services/local/AnswerQueue.h"
 #include "services/local/Journal.h"
 #include "services/local/LocalSettings.h"
+#include "services/local/house/Creative.h"
 
 namespace Services {
 
@@ -11,6 +12,9 @@ struct LocalContext {
     LocalSettings settings;
     Journal journal;
     AnswerQueue answers;
+
+    /// For the texts painted into pictures, such as the in-world posters.
+    House::Translator translate;
 };
 
 }  // namespace Services

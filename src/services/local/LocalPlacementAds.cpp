@@ -2,7 +2,6 @@
 
 #include "engine/platform/AppInfo.h"
 #include "engine/render/Camera.h"
-#include "services/local/house/Poster.h"
 
 namespace Services {
 namespace {
@@ -48,7 +47,7 @@ void LocalPlacementAds::Fill(const Engine::Ref<AdSurface>& surface) {
     _context.answers.Post(
         [this, surface] {
             if (_context.settings.failPlacementAds || !_surfaces.Holds(surface)) return;
-            _surfaces.Fill(*surface, House::Poster(House::CreativeAt(FirstCreative + _creativesUsed++)));
+            _surfaces.Fill(*surface, House::CreativeAt(FirstCreative + _creativesUsed++), _context.translate);
             Write("Filled", {{"placement", surface->placement}});
         },
         FramesToFill);

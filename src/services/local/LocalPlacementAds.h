@@ -21,6 +21,9 @@ public:
     /// Acts as if the player tapped that placement: in a shooter a tap is a shot, so nothing else does.
     void Click(const AdSurface& surface);
 
+    /// Paints the posters it has delivered again, in the words that the context translates to now.
+    void Retranslate() { _surfaces.Repaint(_context.translate); }
+
     /// Once a frame.
     void Update();
 

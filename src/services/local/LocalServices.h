@@ -38,6 +38,13 @@ public:
         return {mediation, headerBidding, attribution, social, analytics, haptics, surfaceAds, placementAds};
     }
 
+    /// After a change of language, for the words painted into pictures; what the screens show follows by
+    /// itself.
+    void Retranslate() {
+        surfaceAds.Retranslate();
+        placementAds.Retranslate();
+    }
+
     void Run(Engine::Phase phase) override {
         if (phase != Engine::Phase::Services) return;
         context.answers.Deliver();

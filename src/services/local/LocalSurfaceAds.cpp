@@ -1,7 +1,6 @@
 #include "services/local/LocalSurfaceAds.h"
 
 #include "engine/render/Camera.h"
-#include "services/local/house/Poster.h"
 
 namespace Services {
 namespace {
@@ -65,7 +64,7 @@ void LocalSurfaceAds::Activate(AdSurface& surface) {
 
 void LocalSurfaceAds::Deliver(const Engine::Ref<AdSurface>& unit) {
     if (!_surfaces.Holds(unit)) return;
-    _surfaces.Fill(*unit, House::Poster(House::CreativeAt(_creativesUsed++)));
+    _surfaces.Fill(*unit, House::CreativeAt(_creativesUsed++), _context.translate);
     Write("AdDelivered", {{"placement", unit->placement}});
     onAdDelivered.Raise(*unit);
 }

@@ -16,6 +16,9 @@ public:
     void Enlist(AdSurface& surface) override;
     void Withdraw(AdSurface& surface) override;
 
+    /// Paints the posters it has delivered again, in the words that the context translates to now.
+    void Retranslate() { _surfaces.Repaint(_context.translate); }
+
     /// Once a frame.
     void Update();
 

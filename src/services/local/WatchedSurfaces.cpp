@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "services/local/house/Poster.h"
 
 namespace Services {
 
@@ -26,16 +27,23 @@ std::vector<WatchedSurfaces::Entry*> WatchedSurfaces::Entries() {
     return live;
 }
 
-void WatchedSurfaces::Fill(AdSurface& surface, TexturePtr picture) {
-    surface.Paint(std::move(picture));
-    if (Entry* entry = Find(surface)) entry->filled = true;
+void WatchedSurfaces::Fill(AdSurface& surface, const House::Creative& creative,
+                           const House::Translator& translate) {
+    surface.Paint(House::Poster(creative, translate));
+    if (Entry* entry = Find(surface)) entry->creative = &creative;
+}
+
+void WatchedSurfaces::Repaint(const House::Translator& translate) {
+    for (Entry* entry : Entries()) {
+        if (entry->creative) entry->surface->Paint(House::Poster(*entry->creative, translate));
+    }
 }
 
 void WatchedSurfaces::Watch(const Camera* camera, const std::function<void(AdSurface&)>& onSeen) {
     if (!camera) return;
     const double now = Time::RealNow();
     for (Entry* entry : Entries()) {
-        if (!entry->filled || entry->counted) continue;
+        if (!entry->creative || entry->counted) continue;
         if (!entry->surface->IsInView(*camera)) {
             entry->inViewSince = -1;
             continue;

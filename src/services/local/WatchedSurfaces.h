@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "services/AdSurface.h"
+#include "services/local/house/Creative.h"
 
 namespace Engine {
 class Camera;
@@ -20,7 +21,7 @@ public:
 
     struct Entry {
         Engine::Ref<AdSurface> surface;
-        bool filled = false;
+        const House::Creative* creative = nullptr;  ///< What it shows once filled.
         bool counted = false;
         double inViewSince = -1;  ///< Real seconds; negative while out of view.
     };
@@ -34,8 +35,12 @@ public:
     /// The live ones.
     std::vector<Entry*> Entries();
 
-    /// Paints the surface, which then counts as filled.
-    void Fill(AdSurface& surface, Engine::TexturePtr picture);
+    /// Paints the creative's poster over the surface, which then counts as filled.
+    void Fill(AdSurface& surface, const House::Creative& creative, const House::Translator& translate);
+
+    /// Paints every filled surface again in the words that `translate` gives now, as after a change of
+    /// language. Impressions already counted stay counted.
+    void Repaint(const House::Translator& translate);
 
     /// Once a frame: `onSeen` runs once for each filled surface that has just been in view long enough.
     void Watch(const Engine::Camera* camera, const std::function<void(AdSurface&)>& onSeen);

@@ -8,10 +8,12 @@
 #include "game/monetisation/ReplaceUIUnit.h"
 #include "services/AdSurface.h"
 #include "services/local/LocalServices.h"
+#include "services/local/house/Poster.h"
 #include "support/GameTest.h"
 #include "support/JournalCapture.h"
 #include "zendra/analytics/AnalyticsManager.h"
 #include "zendra/core/OVManager.h"
+#include "zendra/i18n/I18nManager.h"
 
 namespace Orvane {
 namespace {
@@ -53,6 +55,17 @@ protected:
     static const TexturePtr& TextureOf(const SceneObject& face) {
         return face.Get<MeshRenderer>().material->texture;
     }
+
+    /// Whether `picture` is the poster of one of the house creatives, in the language set now.
+    static bool IsPosterInTheLanguage(const TexturePtr& picture) {
+        const auto translate = [](std::string_view key) {
+            return Zendra::OVManager::instance->i18nManager->GetString(std::string(key));
+        };
+        for (int turn = 0; turn < 4; ++turn) {
+            if (picture == Services::House::Poster(Services::House::CreativeAt(turn), translate)) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(InWorldAdsTest, WithAnActiveSessionTheSurfacesShowTheirAdsAndCountWhatIsSeen) {
@@ -79,6 +92,29 @@ TEST_F(InWorldAdsTest, FailedUnitsKeepTheirPosterOrHide) {
     EXPECT_FALSE(slot.Get<Image>().IsEnabled());
     EXPECT_FALSE(slot.FindChild("AdUnit")->Get<RawImage>().IsEnabled());
     EXPECT_THAT(journal->Values("surfaceAds", "Impression", "placement"), testing::IsEmpty());
+}
+
+TEST_F(InWorldAdsTest, PostersAreInThePlayersLanguageAndChangeWithIt) {
+    StartInTown();
+    const RawImage& slot = LoseScreenSlot().FindChild("AdUnit")->Get<RawImage>();
+    RunFor(2);
+    const auto shown = [&] {
+        return std::vector{TextureOf(Billboard("AdSurface")), TextureOf(Billboard("AdPlacement")),
+                           slot.texture};
+    };
+    const std::vector english = shown();
+    Zendra::I18nManager& i18n = *Zendra::OVManager::instance->i18nManager;
+
+    i18n.SetLanguage("RU");
+    const std::vector russian = shown();
+    for (std::size_t i = 0; i < russian.size(); ++i) {
+        EXPECT_TRUE(IsPosterInTheLanguage(russian[i])) << i;
+        EXPECT_NE(russian[i], english[i]) << i;
+    }
+
+    i18n.SetLanguage("EN");
+    EXPECT_EQ(shown(), english);
+    for (const TexturePtr& picture : english) EXPECT_TRUE(IsPosterInTheLanguage(picture));
 }
 
 // Surfaces that were there from the start keep going; one that starts after the failure switches off.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 
@@ -20,6 +23,9 @@ struct Creative {
     Engine::Color light;
     Engine::Color deep;
 };
+
+/// The text of a translation key in the player's language. When empty, the texts stay in English.
+using Translator = std::function<std::string(std::string_view key)>;
 
 /// The creatives take turns without end.
 const Creative& CreativeAt(int turn);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <fmt/core.h>
+
 #include "engine/core/AssetCache.h"
 #include "engine/math/Scalar.h"
 #include "engine/ui/Sprites.h"
@@ -17,6 +19,19 @@ constexpr int Height = 360;
 constexpr Vec2 HeroCenter{178, 178};
 constexpr float HeroSize = 210;
 constexpr int Rays = 14;
+
+/// What a poster says, in one language.
+struct Wording {
+    std::string headline;
+    std::string line;
+    std::string play;
+    std::string ad;
+};
+
+Wording WordingOf(const Creative& creative, const Translator& translate) {
+    const auto say = [&translate](const char* key) { return translate ? translate(key) : std::string(key); };
+    return {say(creative.headline), say(creative.line), say("Play now"), say("Ad")};
+}
 
 /// `over` laid on `picture` with its top left corner at `corner`, stretched to `size` pixels.
 void Lay(Bitmap& picture, const Bitmap& over, Vec2 corner, Vec2 size) {
@@ -42,7 +57,7 @@ void LayEmoji(Bitmap& picture, const char* emoji, Vec2 center, float size) {
 }
 
 /// Left-aligned text in a box whose top left corner is `corner`.
-void LayText(Bitmap& picture, const char* text, Vec2 corner, Vec2 box, float size, Color color) {
+void LayText(Bitmap& picture, std::string_view text, Vec2 corner, Vec2 box, float size, Color color) {
     const TextStyle style{.size = size,
                           .align = HorizontalAlign::Left,
                           .shrinkToFit = true,
@@ -86,27 +101,31 @@ Bitmap Backdrop(const Creative& creative) {
     return picture;
 }
 
-Bitmap Paint(const Creative& creative) {
+Bitmap Paint(const Creative& creative, const Wording& words) {
     Bitmap picture = Backdrop(creative);
     LayEmoji(picture, creative.hero, HeroCenter, HeroSize);
     const std::array<Vec2, 3> around{Vec2(62, 66), Vec2(292, 300), Vec2(66, 296)};
     for (std::size_t i = 0; i < around.size(); ++i) LayEmoji(picture, creative.extras[i], around[i], 70);
 
-    LayText(picture, creative.headline, {318, 46}, {300, 150}, 66, White);
-    LayText(picture, creative.line, {320, 196}, {290, 64}, 30, White);
+    LayText(picture, words.headline, {318, 46}, {300, 150}, 66, White);
+    LayText(picture, words.line, {320, 196}, {290, 64}, 30, White);
     LayPill(picture, {322, 274}, {196, 56}, 28, Green);
-    LayText(picture, "Play now", {346, 274}, {150, 56}, 32, White);
+    LayText(picture, words.play, {346, 274}, {150, 56}, 32, White);
 
     LayPill(picture, {568, 14}, {58, 34}, 12, Ink.WithAlpha(0.45f));
-    LayText(picture, "Ad", {580, 14}, {40, 34}, 24, White);
+    LayText(picture, words.ad, {580, 14}, {40, 34}, 24, White);
     return picture;
 }
 
 }  // namespace
 
-TexturePtr Poster(const Creative& creative) {
-    return Cached<const Texture>(std::string("House/Poster ") + creative.id, [&creative] {
-        return std::make_shared<Texture>(Width, Height, [&creative] { return Paint(creative); });
+TexturePtr Poster(const Creative& creative, const Translator& translate) {
+    Wording words = WordingOf(creative, translate);
+    const std::string key = fmt::format("House/Poster {}: {} | {} | {} | {}", creative.id, words.headline,
+                                        words.line, words.play, words.ad);
+    return Cached<const Texture>(key, [&] {
+        return std::make_shared<Texture>(
+            Width, Height, [&creative, words = std::move(words)] { return Paint(creative, words); });
     });
 }
 

@@ -5,8 +5,8 @@
 
 namespace Services::House {
 
-/// A creative as a 16:9 picture for a surface in the world, with the mark that says "Ad". Its texts stay
-/// in English, since a picture in the world is not translated.
-Engine::TexturePtr Poster(const Creative& creative);
+/// A creative as a 16:9 picture for a surface in the world, with the mark that says "Ad", its texts in the
+/// language that `translate` gives now. Surfaces that show the same creative in the same words share one.
+Engine::TexturePtr Poster(const Creative& creative, const Translator& translate);
 
 }  // namespace Services::House
