@@ -7,9 +7,8 @@
 
 #include "engine/core/AssetCache.h"
 #include "engine/math/Scalar.h"
-#include "engine/ui/Sprites.h"
-#include "engine/ui/TextRaster.h"
 #include "services/local/house/HouseStyle.h"
+#include "services/local/house/PictureDrawing.h"
 
 namespace Services::House {
 namespace {
@@ -31,57 +30,6 @@ struct Wording {
 Wording WordingOf(const Creative& creative, const Translator& translate) {
     const auto say = [&translate](const char* key) { return translate ? translate(key) : std::string(key); };
     return {say(creative.headline), say(creative.line), say("Play now"), say("Ad")};
-}
-
-/// `over` laid on `picture` with its top left corner at `corner`, stretched to `size` pixels.
-void Lay(Bitmap& picture, const Bitmap& over, Vec2 corner, Vec2 size) {
-    for (int row = std::max(0, static_cast<int>(corner.y));
-         row < std::min(Height, static_cast<int>(corner.y + size.y)); ++row) {
-        for (int x = std::max(0, static_cast<int>(corner.x));
-             x < std::min(Width, static_cast<int>(corner.x + size.x)); ++x) {
-            const int sx =
-                std::clamp(static_cast<int>((x - corner.x) / size.x * over.width), 0, over.width - 1);
-            const int sy =
-                std::clamp(static_cast<int>((row - corner.y) / size.y * over.height), 0, over.height - 1);
-            const Color top = ToColor(over.At(sx, sy));
-            const Color below = ToColor(picture.At(x, row));
-            picture.At(x, row) = ToPixel(Lerp(below, top.WithAlpha(1), top.a));
-        }
-    }
-}
-
-void LayEmoji(Bitmap& picture, const char* emoji, Vec2 center, float size) {
-    const Bitmap& glyph = Sprites::Emoji(emoji)->texture->Pixels();
-    const Vec2 extent{size, size * static_cast<float>(glyph.height) / static_cast<float>(glyph.width)};
-    Lay(picture, glyph, center - extent / 2.0f, extent);
-}
-
-/// Left-aligned text in a box whose top left corner is `corner`.
-void LayText(Bitmap& picture, std::string_view text, Vec2 corner, Vec2 box, float size, Color color) {
-    const TextStyle style{.size = size,
-                          .align = HorizontalAlign::Left,
-                          .shrinkToFit = true,
-                          .lineSpacing = 1.05f,
-                          .weight = 0.03f,
-                          .outline = 0.09f,
-                          .outlineColor = Ink.WithAlpha(0.55f)};
-    const TextRaster raster =
-        Rasterise(LayOut(ParseLetters(text, Markup::None), style, box), style, color, 1);
-    const Vec2 at{corner.x + raster.area.min.x, corner.y + box.y - raster.area.max.y};
-    Lay(picture, raster.bitmap, at, Vec2(raster.bitmap.width, raster.bitmap.height));
-}
-
-/// A rounded rectangle of one colour, `radius` pixels round the corners.
-void LayPill(Bitmap& picture, Vec2 corner, Vec2 size, float radius, Color color) {
-    for (int row = static_cast<int>(corner.y); row < static_cast<int>(corner.y + size.y); ++row) {
-        for (int x = static_cast<int>(corner.x); x < static_cast<int>(corner.x + size.x); ++x) {
-            const Vec2 point = Vec2(x, row) + 0.5f;
-            const Vec2 inner = glm::clamp(point, corner + radius, corner + size - radius);
-            const float cover = std::clamp(radius + 0.5f - glm::length(point - inner), 0.0f, 1.0f);
-            const Color below = ToColor(picture.At(x, row));
-            picture.At(x, row) = ToPixel(Lerp(below, color.WithAlpha(1), color.a * cover));
-        }
-    }
 }
 
 /// The creative's backdrop, with a sunburst behind the hero and a glow round it.
@@ -107,13 +55,25 @@ Bitmap Paint(const Creative& creative, const Wording& words) {
     const std::array<Vec2, 3> around{Vec2(62, 66), Vec2(292, 300), Vec2(66, 296)};
     for (std::size_t i = 0; i < around.size(); ++i) LayEmoji(picture, creative.extras[i], around[i], 70);
 
-    LayText(picture, words.headline, {318, 46}, {300, 150}, 66, White);
-    LayText(picture, words.line, {320, 196}, {290, 64}, 30, White);
-    LayPill(picture, {322, 274}, {196, 56}, 28, Green);
-    LayText(picture, words.play, {346, 274}, {150, 56}, 32, White);
-
-    LayPill(picture, {568, 14}, {58, 34}, 12, Ink.WithAlpha(0.45f));
-    LayText(picture, words.ad, {580, 14}, {40, 34}, 24, White);
+    LayText(picture, words.headline, {318, 46}, {300, 150}, 66);
+    LayText(picture, words.line, {320, 196}, {290, 64}, 30);
+    LayTag(picture, words.play,
+           {.corner = {322, 274},
+            .height = 56,
+            .least = 196,
+            .most = 296,
+            .padding = 24,
+            .textSize = 32,
+            .color = Green});
+    LayTag(picture, words.ad,
+           {.corner = {626, 14},
+            .leftward = true,
+            .height = 34,
+            .least = 58,
+            .most = 160,
+            .padding = 11,
+            .textSize = 24,
+            .color = Ink.WithAlpha(0.45f)});
     return picture;
 }
 
