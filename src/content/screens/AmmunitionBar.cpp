@@ -22,6 +22,9 @@ constexpr float ButtonSide = 190;
 /// drag.
 constexpr Vec2 ViewSize{1130, 286};
 constexpr Vec2 BarAnchor{0.5f, 0.126f};
+constexpr float TrayHeight = 226;
+constexpr float TrayRadius = 24;  ///< BarFade.svg rounds its outer corners alike.
+constexpr Vec2 FadeSize{130, TrayHeight};
 
 /// About half of what the row has beyond the view, so that buttons wait on both sides of it.
 constexpr float WrapThreshold = 350;
@@ -60,7 +63,7 @@ BarPresenter::Slot AddSlot(SceneObject& row) {
 
 InfiniteScroll& AddAmmunitionBar(SceneObject& screen) {
     SceneObject& bar = AddRect(screen, "AmmunitionBar", At(BarAnchor, {0, 0}, ViewSize));
-    AddPanel(bar, "Tray", Row(Anchor::Center, 0, 226), Palette::Glass, 24);
+    AddPanel(bar, "Tray", Row(Anchor::Center, 0, TrayHeight), Palette::Glass, TrayRadius);
 
     SceneObject& view = AddRect(bar, "View");
     view.Add<RectClip>();
@@ -81,10 +84,13 @@ InfiniteScroll& AddAmmunitionBar(SceneObject& screen) {
     finder.scroll = scroll;
     for (const BarPresenter::Slot& slot : presenter.slots) finder.actions.push_back(slot.action);
 
-    // The caps hide the edges at which the view cuts its buttons.
+    // The row runs on under the tray's ends, so they say there is more without looking like something to tap.
+    // They let touches through to the buttons and the drag.
     for (const float side : {-1.0f, 1.0f}) {
-        const Box end = At(Anchor::Center, {side * (ViewSize.x / 2 + 14), 0}, {64, 270});
-        AddImage(bar, "Cap", end, Art("BarCap")).Object().SetLocalScale({side, 1, 1});
+        const Box end = At(Anchor::Center, {side * (ViewSize.x - FadeSize.x) / 2, 0}, FadeSize);
+        AddImage(bar, "Fade", end, Art("BarFade"), Palette::Glass.WithAlpha(1))
+            .Object()
+            .SetLocalScale({-side, 1, 1});
     }
     return wrap;
 }
