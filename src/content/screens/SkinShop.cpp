@@ -17,6 +17,16 @@ namespace {
 constexpr Vec2 EntrySize{470, 320};
 constexpr float ListHeight = 820;
 
+constexpr float NameSize = 54;
+constexpr Vec2 PadlockCentre{66, 84};  ///< From the entry's lower left corner.
+constexpr float PadlockSide = 84;
+
+/// The name keeps clear of the padlock as a button's word keeps clear of its icon.
+constexpr float NameLeft = PadlockCentre.x + PadlockSide / 2 + IconWordGap * NameSize;
+constexpr float NameRight = 106;
+constexpr Box NameBox{
+    Anchor::BottomLeft, Anchor::BottomRight, {(NameLeft - NameRight) / 2, 74}, {-NameLeft - NameRight, 70}};
+
 struct Shelf {
     const char* title;
     const std::array<const char*, SkinCount>& labels;
@@ -28,7 +38,7 @@ struct Shelf {
 void AddLock(ButtonSkin& entry) {
     SceneObject& lock = AddRect(entry.Object(), "Lock");
     lock.Add<CanvasGroup>().blocksTouches = false;
-    AddPicture(lock, "Padlock", At(Anchor::BottomLeft, {66, 84}, 84), Icon("Lock"));
+    AddPicture(lock, "Padlock", At(Anchor::BottomLeft, PadlockCentre, PadlockSide), Icon("Lock"));
     SceneObject& badge = AddAdBadge(*entry.button);
     badge.SetParent(&lock, Keep::LocalPose);
     entry.bPlay = badge.Add<Button>();
@@ -49,7 +59,7 @@ ButtonSkin& AddEntry(SceneObject& grid, const Shelf& shelf, int skin) {
     AddPicture(object, "Picture", At(Anchor::Center, {0, 34}, 310), shelf.pictureOf(skin))
         .Object()
         .SetLocalRotation(Euler(0, 0, shelf.tilt));
-    Translated(AddLabel(object, "Name", Row(Anchor::Bottom, 74, 70, 106), label, 54)).style.wrap = false;
+    Translated(AddLabel(object, "Name", NameBox, label, NameSize)).style.wrap = false;
     AddLock(entry);
     return entry;
 }

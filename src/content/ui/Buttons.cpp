@@ -34,14 +34,15 @@ Button& AddTextButton(SceneObject& parent, std::string name, const Box& box, con
     const float height = box.size.y;
     const float margin = height * 0.22f;
     const float iconSide = icon ? height * 0.56f : 0;
+    const float textSize = height * 0.4f;
     // Taken while the icon is still ours. A long word shrinks to its box, so the gap holds in every language.
-    const float gap = icon ? height * 0.16f : 0;
+    const float gap = icon ? IconWordGap * textSize : 0;
     if (icon)
         AddPicture(object, "Icon", At(Anchor::Left, {margin + iconSide / 2, FaceLift}, iconSide),
                    std::move(icon));
     const float edge = height * 0.13f;
     AddLabel(object, "Label", Inset(margin + iconSide + gap, edge + 2 * FaceLift, margin, edge),
-             std::move(text), height * 0.4f);
+             std::move(text), textSize);
     return button;
 }
 

@@ -9,6 +9,9 @@
 
 namespace Content::Ui {
 
+/// What keeps a word off the icon beside it, in the word's font sizes.
+inline constexpr float IconWordGap = 0.4f;
+
 /// The size of Play, Next and Retry, at `Anchor::Thumb`.
 inline constexpr Engine::Vec2 MainButtonSize{720, 250};
 

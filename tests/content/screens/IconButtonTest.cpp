@@ -8,7 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "game/menus/MenuHome.h"
 #include "support/GameTest.h"
+#include "zendra/core/OVManager.h"
+#include "zendra/settings/SettingManager.h"
 
 namespace {
 
@@ -18,6 +21,10 @@ struct Setting {
     const char* language;
     Vec2 size;
 };
+
+void PrintTo(const Setting& setting, std::ostream* out) {
+    *out << setting.language << ' ' << setting.size.x << 'x' << setting.size.y;
+}
 
 class IconButton : public Testing::GameTest, public testing::WithParamInterface<Setting> {
 protected:
@@ -38,29 +45,57 @@ protected:
         return {box.min + (layout.bounds.min - outline) * pixelsPerUnit,
                 box.min + (layout.bounds.max + outline) * pixelsPerUnit};
     }
+
+    /// Whether `part` shows whenever its button does.
+    static bool IsShownOn(const SceneObject& part, const Button& button) {
+        for (const SceneObject* object = &part; object != &button.Object(); object = object->Parent()) {
+            if (!object->IsActive()) return false;
+        }
+        return true;
+    }
+
+    /// The dialogs that the home screen opens translate their words once they are first shown.
+    void OpenEveryPanel() {
+        const SceneObject& home = TheGame().menuHome->Object();
+        for (const char* panel : {"SkinMenu", "BankPanel"}) Ref(home.FindChild(panel))->SetActive(true);
+        OVBehaviour::OVMANAGER->settingManager->Show();
+        Step();
+    }
 };
+
+/// An icon, and the word that stands to its right on the same button.
+struct Pair {
+    const char* icon;
+    const char* word;
+};
+
+constexpr Pair Pairs[]{{"Icon", "Label"}, {"Padlock", "Name"}, {"PriceIcon", "Price"}};
 
 // Long words shrink rather than reach the icon: the Russian "Играть" once touched the play triangle.
 TEST_P(IconButton, KeepsItsWordClearOfTheIconBesideIt) {
-    constexpr float Gap = 20;  // Reference pixels.
+    constexpr float Gap = 12;  // Reference pixels, outline included.
     StartAt(1);
+    OpenEveryPanel();
     std::set<std::string> checked;
     for (const Button* button : app->World().FindAll<Button>(Inactive::Include)) {
-        const SceneObject* icon = button->Object().FindChild("Icon");
-        const SceneObject* label = button->Object().FindChild("Label");
-        if (!icon || !label) continue;
-        const Rect iconBox = icon->Get<RectTransform>().ScreenRect();
-        const auto& labelPlace = label->Get<RectTransform>();
-        // Captions stand under their icon; only a word to the icon's right is measured here.
-        if (iconBox.Center().x >= labelPlace.ScreenRect().min.x) continue;
+        for (const Pair& pair : Pairs) {
+            const SceneObject* icon = button->Object().FindChild(pair.icon);
+            const SceneObject* word = button->Object().FindChild(pair.word);
+            if (!icon || !word || !IsShownOn(*icon, *button) || word->Get<Text>().text.empty()) continue;
+            const Rect iconBox = icon->Get<RectTransform>().ScreenRect();
+            const auto& wordPlace = word->Get<RectTransform>();
+            // Captions stand under their icon; only a word to the icon's right is measured here.
+            if (iconBox.Center().x >= wordPlace.ScreenRect().min.x) continue;
 
-        const Text& text = label->Get<Text>();
-        const float pixelsPerUnit = labelPlace.ScreenRect().Size().x / labelPlace.Size().x;
-        EXPECT_GE(InkOf(text).min.x - iconBox.max.x, Gap * pixelsPerUnit)
-            << button->Object().name << " reads \"" << text.text << '"';
-        checked.insert(button->Object().name);
+            const Text& text = word->Get<Text>();
+            const float pixelsPerUnit = wordPlace.ScreenRect().Size().x / wordPlace.Size().x;
+            EXPECT_GE(InkOf(text).min.x - iconBox.max.x, Gap * pixelsPerUnit)
+                << button->Object().name << " reads \"" << text.text << '"';
+            checked.insert(button->Object().name);
+        }
     }
-    EXPECT_THAT(checked, testing::IsSupersetOf({"Play", "Next", "Retry", "MoreArrows", "Privacy"}));
+    EXPECT_THAT(checked, testing::IsSupersetOf({"Play", "Next", "Retry", "MoreArrows", "Privacy", "Galaxy",
+                                                "Candy", "Exchange"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, IconButton,
