@@ -23,6 +23,12 @@ void CollectNamed(SceneObject& object, std::string_view name, std::vector<SceneO
     for (SceneObject* child : object.Children()) CollectNamed(*child, name, found);
 }
 
+std::vector<SceneObject*> Named(SceneObject& scenery, std::string_view name) {
+    std::vector<SceneObject*> found;
+    CollectNamed(scenery, name, found);
+    return found;
+}
+
 Services::AdSurface& AddSurface(SceneObject& face, Services::AdSurfaceNetwork& network,
                                 std::string placement) {
     auto& surface = face.Add<Services::AdSurface>();
@@ -46,15 +52,12 @@ void AddMonetisation(SceneObject& managers, const Services::ServiceSet& services
 
 void AddBillboardAds(SceneObject& scenery, const Services::ServiceSet& services) {
     const std::string decor = scenery.Parent() ? scenery.Parent()->name : scenery.name;
-    std::vector<SceneObject*> billboards;
-    CollectNamed(scenery, "Billboard", billboards);
-    for (SceneObject* billboard : billboards) {
-        SceneObject& front = *billboard->FindChild("AdSurface");
-        AddSurface(front, services.surfaceAds, fmt::format("{} billboard", decor));
-        front.Add<ReplaceTextureIfNoAds>().newTexure = front.Get<MeshRenderer>().material->texture;
-
-        SceneObject& back = *billboard->FindChild("AdPlacement");
-        AddSurface(back, services.placementAds, fmt::format("{} billboard back", decor));
+    for (SceneObject* front : Named(scenery, "AdSurface")) {
+        AddSurface(*front, services.surfaceAds, fmt::format("{} billboard", decor));
+        front->Add<ReplaceTextureIfNoAds>().newTexure = front->Get<MeshRenderer>().material->texture;
+    }
+    for (SceneObject* face : Named(scenery, "AdPlacement")) {
+        AddSurface(*face, services.placementAds, fmt::format("{} poster board", decor));
     }
 }
 

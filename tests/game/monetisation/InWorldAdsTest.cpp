@@ -3,7 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "game/core/Cam.h"
+#include "game/core/DecorID.h"
 #include "game/monetisation/AdvertyManager.h"
 #include "game/monetisation/ReplaceUIUnit.h"
 #include "services/AdSurface.h"
@@ -24,10 +24,11 @@ class InWorldAdsTest : public Testing::GameTest {
 protected:
     std::optional<Testing::JournalCapture> journal;
 
-    /// On a town whose billboard faces the player; time enough for every surface to get its ad.
-    void StartInTown(const std::string& services = "{}") {
+    /// In a town, with the camera where the player stands; time enough for every surface to get its ad and
+    /// for what is in view to count.
+    void StartInTown(const std::string& services = "{}", std::string_view town = "MapVille1") {
         Configure(R"({"services": )" + services + "}");
-        StartOn(R"({"decor": "MapVille1", "people": [{"id": "Artist", "at": [0, 13]}],
+        StartOn(R"({"decor": ")" + std::string(town) + R"(", "people": [{"id": "Artist", "at": [0, 13]}],
                     "missions": [{"first": "Artist", "feeling": "Love"}]})");
         journal.emplace();
         RunFor(2);
@@ -36,6 +37,9 @@ protected:
     static SceneObject& Billboard(std::string_view face) {
         return *FindInScene("Billboard")->FindChild(face);
     }
+
+    /// The second network's face.
+    static SceneObject& PosterBoard() { return *FindInScene("PosterBoard")->FindChild("AdPlacement"); }
 
     static SceneObject* FindInScene(std::string_view name) {
         for (SceneObject* root : World::Current().SceneRoots()) {
@@ -70,9 +74,10 @@ protected:
 
 TEST_F(InWorldAdsTest, WithAnActiveSessionTheSurfacesShowTheirAdsAndCountWhatIsSeen) {
     StartInTown();
-    const TexturePtr fallback = TextureOf(Billboard("AdPlacement"));
+    const TexturePtr poster = TextureOf(Billboard("Back"));
     ASSERT_TRUE(Billboard("AdSurface").Get<MeshRenderer>().IsActiveAndEnabled());
-    EXPECT_NE(TextureOf(Billboard("AdSurface")), fallback);
+    EXPECT_NE(TextureOf(Billboard("AdSurface")), poster);
+    EXPECT_NE(TextureOf(PosterBoard()), poster);
 
     SceneObject& slot = LoseScreenSlot();
     RunFor(2);
@@ -84,14 +89,17 @@ TEST_F(InWorldAdsTest, WithAnActiveSessionTheSurfacesShowTheirAdsAndCountWhatIsS
 
 TEST_F(InWorldAdsTest, FailedUnitsKeepTheirPosterOrHide) {
     StartInTown(R"({"failSurfaceUnits": true, "failPlacementAds": true})");
-    EXPECT_EQ(TextureOf(Billboard("AdSurface")), TextureOf(Billboard("AdPlacement")));
+    const TexturePtr poster = TextureOf(Billboard("Back"));
+    EXPECT_EQ(TextureOf(Billboard("AdSurface")), poster);
     EXPECT_TRUE(Billboard("AdSurface").Get<MeshRenderer>().IsActiveAndEnabled());
+    EXPECT_EQ(TextureOf(PosterBoard()), poster);
 
     SceneObject& slot = LoseScreenSlot();
     RunFor(1);
     EXPECT_FALSE(slot.Get<Image>().IsEnabled());
     EXPECT_FALSE(slot.FindChild("AdUnit")->Get<RawImage>().IsEnabled());
     EXPECT_THAT(journal->Values("surfaceAds", "Impression", "placement"), testing::IsEmpty());
+    EXPECT_THAT(journal->Values("placementAds", "Impression", "placement"), testing::IsEmpty());
 }
 
 TEST_F(InWorldAdsTest, PostersAreInThePlayersLanguageAndChangeWithIt) {
@@ -146,14 +154,10 @@ TEST_F(InWorldAdsTest, ADuplicateManagerLeavesTheFirstAndSurfacesOutliveTheManag
     Quit();
 }
 
+// Seen from where the player stands, with nothing moved.
 TEST_F(InWorldAdsTest, SecondNetworkImpressionsAndClicksGoToTheSession) {
     StartInTown(R"({"placementRevenue": 0.1234567890123})");
-    // Where a player behind the billboard would stand, looking back at it.
-    SceneObject& camera = OVBehaviour::CAM->ovCamera->Object();
-    camera.SetPosition(Billboard("AdPlacement").Position() + Vec3(0, 0, 8));
-    camera.SetRotation(Euler(0, 180, 0));
-    RunFor(1.5f);
-    app->Backends().placementAds.Click(Billboard("AdPlacement").Get<Services::AdSurface>());
+    app->Backends().placementAds.Click(PosterBoard().Get<Services::AdSurface>());
     Step();
 
     Zendra::SessionData& session = Zendra::OVManager::instance->analyticsManager->GetSession();
@@ -164,6 +168,22 @@ TEST_F(InWorldAdsTest, SecondNetworkImpressionsAndClicksGoToTheSession) {
     EXPECT_THAT(session.events,
                 testing::IsSupersetOf({testing::Pair("inapp_show", 1), testing::Pair("inapp_click", 1)}));
 }
+
+class InWorldAdsInTownTest : public InWorldAdsTest, public testing::WithParamInterface<DecorID> {};
+
+// Each town turns both networks' faces to the player, inside the picture that the camera takes at rest.
+TEST_P(InWorldAdsInTownTest, BothNetworksAreSeenFromWhereThePlayerStands) {
+    const std::string town(ToString(GetParam()));
+    StartInTown("{}", town);
+    EXPECT_THAT(journal->Values("surfaceAds", "Impression", "placement"), ElementsAre(town + " billboard"));
+    EXPECT_THAT(journal->Values("placementAds", "Impression", "placement"),
+                ElementsAre(town + " poster board"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Towns, InWorldAdsInTownTest,
+                         testing::Values(DecorID::MapVille1, DecorID::MapVille2, DecorID::MapVille3,
+                                         DecorID::MapVille4, DecorID::MapVille5, DecorID::MapVille6),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
 
 }  // namespace
 }  // namespace Orvane

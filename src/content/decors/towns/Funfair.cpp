@@ -145,6 +145,7 @@ void Funfair(DecorBuilder& decor) {
     decor.SolidAll(Tent(Violet), {{-24, 30, -50, 1.3f}, Around(95, 27, 1.4f), Around(190, 24, 1.3f)});
     AddCarousel(decor, {-11.6f, 37});
     AddBillboard(decor, {9.5f, 57, 12, 1.15f}, Violet, 2);
+    AddPosterBoard(decor, {-7.4f, 56, -8, 1.1f}, Blue);
 
     AddBooth(decor, "🍿", Cherry, {8.6f, 32, 35});
     AddBooth(decor, "🎯", Blue, {-12.5f, 21, -60});

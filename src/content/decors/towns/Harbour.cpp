@@ -122,6 +122,7 @@ void Harbour(DecorBuilder& decor) {
     Moor(decor, SailingBoat(Gold, Pink), {34, 58, -20, 1.2f});
     decor.Place(Pontoon(), {6.2f, 35, 10});
     AddBillboard(decor, {6.2f, 35, 10, 0.8f, 0.4f}, Navy, 1.3f);
+    AddPosterBoard(decor, {0.8f, 61.5f, -4, 1.25f, 1.45f}, Coral, 1);
 
     Spots plots = BothSides(Row({25, 22, 90}, {25, -9, 90}, 6));
     for (const Spot& spot : Row({-18.6f, -14, 180}, {18.6f, -14, 180}, 7)) plots.push_back(spot);

@@ -130,6 +130,7 @@ void Park(DecorBuilder& decor) {
     decor.Solid(Bandstand(), {0, 65, 0, 1.15f});
     decor.Emblem("🎵", {0, 62, 0, 1.4f, 3.1f});
     AddBillboard(decor, {10.6f, 58, 12, 1.15f}, Wood, 2.2f);
+    AddPosterBoard(decor, {-9.2f, 58, -10, 1.15f}, Teal);
 
     decor.SolidAll(Tree(Blossom),
                    {{-11.8f, 46, 0, 1.6f}, {-8.6f, 25, 30, 1.2f}, {9, 24, 0, 1.2f}, {17, 45, 80, 1.6f}});

@@ -100,6 +100,7 @@ void BuildShops(DecorBuilder& decor) {
     OpenShop(decor, Florist, {6, ShopLine});
     decor.Place(CoffeeCup(), {0, ShopLine + 1.8f, 0, 1.1f, 6.95f});
     AddBillboard(decor, {6.2f, ShopLine + 1.5f, 0, 0.92f, 3.95f}, Snow, 1.3f);
+    AddPosterBoard(decor, {-6.9f, ShopLine - 3.2f, -8, 0.95f}, Teal);
 
     Spots plots = BothSides(Row({12, ShopLine}, {30, ShopLine}, 4));
     for (const Spot& spot : BothSides(Row({33, 31, 90}, {33, 13, 90}, 4))) plots.push_back(spot);

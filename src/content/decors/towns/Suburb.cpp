@@ -96,6 +96,7 @@ void Suburb(DecorBuilder& decor) {
     decor.Solid(WaterTower(), {-2.5f, 70, 0, 1.05f});
     decor.Emblem("🌻", {-2.4f, 66.3f, 0, 3, 13.8f});
     AddBillboard(decor, {-10.2f, 55, -10, 1.05f}, Snow, 7.4f);
+    AddPosterBoard(decor, {-5.7f, 27.8f, -24}, Teal, 1.8f);
     decor.Solid(Van(Pink, Snow), {-10, 21, -50});
     decor.Emblem("🍦", Spot{-10, 21, -50}.Then({0.6f, -1.05f, 0, 1.3f, 2.1f}));
     decor.Solid(Car(Teal), {10.2f, 19.5f, 70});

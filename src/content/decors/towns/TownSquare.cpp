@@ -87,6 +87,7 @@ void TownSquare(DecorBuilder& decor) {
     decor.Place(Perch(Terracotta, Snow), {});
     decor.Solid(Fountain(), {0, 30.5f});
     AddBillboard(decor, {3.6f, 38, 6, 0.9f}, Teal, 3.2f);
+    AddPosterBoard(decor, {-4.6f, 37, -8}, Slate, 2.4f);
 
     decor.Solid(MarketStall(Cherry, Orange), {-5.8f, 32, -20});
     decor.Solid(MarketStall(Blue, Cherry), {-12, 24, -55});
