@@ -107,8 +107,7 @@ TEST_F(InWorldAdsTest, PostersAreInThePlayersLanguageAndChangeWithIt) {
     const RawImage& slot = LoseScreenSlot().FindChild("AdUnit")->Get<RawImage>();
     RunFor(2);
     const auto shown = [&] {
-        return std::vector{TextureOf(Billboard("AdSurface")), TextureOf(Billboard("AdPlacement")),
-                           slot.texture};
+        return std::vector{TextureOf(Billboard("AdSurface")), TextureOf(PosterBoard()), slot.texture};
     };
     const std::vector english = shown();
     Zendra::I18nManager& i18n = *Zendra::OVManager::instance->i18nManager;
