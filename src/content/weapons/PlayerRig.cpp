@@ -14,7 +14,7 @@ using namespace Orvane;
 using namespace Weapons;
 
 SceneObject& AddAtEye(SceneObject& character, std::string name) {
-    SceneObject& object = character.AddChild(std::move(name));
+    SceneObject& object = character.AddChild(std::move(name), Stage::Eye - Stage::Pivot);
     object.SetLocalRotation(Euler(Stage::CameraPitch, 0, 0));
     return object;
 }
@@ -27,7 +27,7 @@ void BuildPlayer(SceneObject& root, const Catalogue& catalogue) {
     player._cibleGO = {"GoldTarget", BuildGoldTarget};
     root.Add<LineRenderer>();
 
-    SceneObject& character = root.AddChild("Character", Stage::Eye);
+    SceneObject& character = root.AddChild("Character", Stage::Pivot);
     character.Add<Character>();
 
     SceneObject& eye = AddAtEye(character, "Camera");

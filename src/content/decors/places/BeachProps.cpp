@@ -20,12 +20,15 @@ Prop LifeguardTower(bool withHut) {
          {Vec3(1.7f, 0, 1.7f), Vec3(-1.7f, 0, 1.7f), Vec3(1.7f, 0, -1.7f), Vec3(-1.7f, 0, -1.7f)})
         tower.Rod(foot, foot * 0.62f + Vec3(0, Deck, 0), 0.13f, Snow);
     tower.AddPair(Prop().Detail(4).Rod({1.6f, 0.6f, -1.6f}, {1.1f, 2.2f, 1.1f}, 0.06f, Lifeguard));
-    tower.Box({3.2f, 0.2f, 3.2f}, Driftwood, {0, Deck - 0.12f, 0});
-    constexpr Vec3 LadderFoot{0.5f, 0, -1.9f - Deck * 0.25f};
-    tower.AddPair(Prop().Detail(4).Rod(LadderFoot, {LadderFoot.x, Deck, -1.9f}, 0.05f, Driftwood));
+    // Without the hut the player's perch is the deck, and the ladder climbs in under its rim: when the
+    // player leans out to look down, neither a square deck nor the ladder's top shows past the perch.
+    const float ladderTop = withHut ? 1.9f : 1.3f;
+    const Vec3 ladderFoot{0.5f, 0, -ladderTop - Deck * 0.25f};
+    tower.AddPair(Prop().Detail(4).Rod(ladderFoot, {ladderFoot.x, Deck, -ladderTop}, 0.05f, Driftwood));
     for (float y = 0.3f; y < Deck; y += 0.45f)
-        tower.Box({1, 0.07f, 0.22f}, Driftwood, {0, y, -1.9f - (Deck - y) * 0.25f});
+        tower.Box({1, 0.07f, 0.22f}, Driftwood, {0, y, -ladderTop - (Deck - y) * 0.25f});
     if (!withHut) return tower;
+    tower.Box({3.2f, 0.2f, 3.2f}, Driftwood, {0, Deck - 0.12f, 0});
     tower.Box({2.6f, 1.9f, 2.4f}, Lifeguard, {0, Deck + 1.05f, 0.2f})
         .Box({2.62f, 0.5f, 2.42f}, Snow, {0, Deck + 1.05f, 0.2f});
     tower.Add(PitchedRoof({3, 0.9f, 2.6f}, Lifeguard, Snow), {{0, Deck + 2, 0.2f}, {0, 90, 0}});
