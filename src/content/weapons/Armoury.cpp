@@ -1,9 +1,11 @@
 #include "content/weapons/Armoury.h"
 
 #include "content/effects/WeaponEffects.h"
+#include "content/scene/Stage.h"
 #include "content/ui/Pictures.h"
 #include "content/weapons/BowController.h"
 #include "content/weapons/BowModels.h"
+#include "content/weapons/GripOnScreen.h"
 #include "content/weapons/GunModels.h"
 #include "content/weapons/Projectiles.h"
 #include "content/weapons/ScopeView.h"
@@ -34,12 +36,12 @@ T& AddWeapon(SceneObject& parent, std::string name) {
     return object.Add<T>();
 }
 
-SceneObject& AddLineOfFire(SceneObject& bow, const SceneObject& view) {
+/// Where what the bow fires along points, in the view's space: as far above the line of sight as the arrow
+/// drops on its way there.
+Vec3 ZeroPoint(const SceneObject& view) {
     const float seconds = (ZeroedDistance - BowGrip.z) / ArrowSpeed;
     const Vec3 drop = Physics::Gravity * seconds * seconds / 2.0f;
-    SceneObject& line = bow.AddChild("LineOfFire");
-    line.LookAt(view.ToWorld(Axis::Forward * ZeroedDistance) - drop);
-    return line;
+    return view.ToLocal(view.ToWorld(Axis::Forward * ZeroedDistance) - drop);
 }
 
 /// Gives `gun` the object that recoils, with the player's hand on it.
@@ -51,17 +53,22 @@ SceneObject& AddRecoiling(Firearm& gun, SceneObject& holder, float kickDegrees, 
     return *gun.meshTransform;
 }
 
+/// Beside the gun on the screen, wherever the gun's grip keeps it.
 Image& AddAmmunitionBadge(SceneObject& gun) {
     using namespace Ui;
     SceneObject& canvas = gun.AddChild("Ammunition");
     MakeScreen(canvas, WeaponCanvasOrder);
-    Image& badge = AddImage(canvas, "Badge", At({0.5f, 0.235f}, {170, 0}, 150), DiscSprite(Tones::Cream));
+    const float share = GripOnScreen::UprightViewportPoint(GunHandle, Stage::FieldOfView).x;
+    const Box place = At({share, 0.235f}, {170 - (share - 0.5f) * ReferenceSize.x, 0}, 150);
+    Image& badge = AddImage(canvas, "Badge", place, DiscSprite(Tones::Cream));
     return AddPicture(badge.Object(), "Icon", Inset(24, 30, 24, 18), nullptr);
 }
 
-Gun& AddGun(SceneObject& view, std::string name, const Builder& model, float kickDegrees, float cooldown) {
+Gun& AddGun(SceneObject& view, Camera& camera, std::string name, const Builder& model, float kickDegrees,
+            float cooldown) {
     auto& gun = AddWeapon<Gun>(view, std::move(name));
     Hold(gun.Object(), view, GunHandle, GunPointsAt);
+    GripOnScreen::AddTo(gun.Object(), camera, GunHandle);
     model(AddRecoiling(gun, gun.Object(), kickDegrees, cooldown));
     gun.shootPosition = gun.Object().FindChild("Muzzle");
     gun.vibrato = 4;
@@ -79,11 +86,12 @@ void WireMuzzle(LongGun& gun) {
 
 }  // namespace
 
-Bow& AddBow(SceneObject& view) {
+Bow& AddBow(SceneObject& view, Camera& camera) {
     auto& bow = AddWeapon<Bow>(view, "Bow");
     Hold(bow.Object(), view, BowGrip, BowPointsAt, BowCant);
-    bow._shootDirection = AddLineOfFire(bow.Object(), view);
+    bow._shootDirection = bow.Object().AddChild("LineOfFire");
     bow._shootForce = ArrowSpeed;
+    GripOnScreen::AddTo(bow.Object(), camera, BowGrip, {bow._shootDirection, ZeroPoint(view)});
 
     SceneObject& body = bow.Object().AddChild("Body");
     SceneObject& nock = body.AddChild("Nock", RestingNock);
@@ -99,28 +107,29 @@ Bow& AddBow(SceneObject& view) {
     return bow;
 }
 
-Weapon& AddPistol(SceneObject& view) {
-    Gun& pistol = AddGun(view, "Pistol", AddPistolModel, 16, 0.22f);
+Weapon& AddPistol(SceneObject& view, Camera& camera) {
+    Gun& pistol = AddGun(view, camera, "Pistol", AddPistolModel, 16, 0.22f);
     pistol.shootingFX = PistolShotTemplate();
     return pistol;
 }
 
-Weapon& AddGrenadeLauncher(SceneObject& view) {
-    Gun& launcher = AddGun(view, "GrenadeLauncher", AddLauncherModel, 22, 0.6f);
+Weapon& AddGrenadeLauncher(SceneObject& view, Camera& camera) {
+    Gun& launcher = AddGun(view, camera, "GrenadeLauncher", AddLauncherModel, 22, 0.6f);
     launcher.shootingFX = GrenadeTemplate();
     launcher.animDuration = 0.45f;
     return launcher;
 }
 
-Weapon& AddRifle(SceneObject& view) {
+Weapon& AddRifle(SceneObject& view, Camera& camera) {
     auto& rifle = AddWeapon<Rifle>(view, "Rifle");
     Hold(rifle.Object(), view, GunHandle, GunPointsAt);
+    GripOnScreen::AddTo(rifle.Object(), camera, GunHandle);
     rifle._materials = AddRifleModel(AddRecoiling(rifle, rifle.Object(), 4, 0.11f));
     WireMuzzle(rifle);
     return rifle;
 }
 
-Weapon& AddSniperGun(SceneObject& view) {
+Weapon& AddSniperGun(SceneObject& view, Camera& camera) {
     // The gun's two poses are given. In a mount of this size and tilt, the way from one to the other leads
     // from the hand to the eye.
     constexpr float MountScale = 0.65f;
@@ -128,6 +137,7 @@ Weapon& AddSniperGun(SceneObject& view) {
     mount.SetLocalScale(MountScale);
     mount.SetLocalRotation(Euler(SniperGun::HipAngles.x, 0, 0));
     mount.SetLocalPosition(GunHandle - mount.LocalRotation() * SniperGun::HipPosition * MountScale);
+    GripOnScreen::AddTo(mount, camera, GunHandle);
 
     auto& gun = AddWeapon<SniperGun>(mount, "SniperGun");
     gun.Object().SetLocalPosition(SniperGun::HipPosition);

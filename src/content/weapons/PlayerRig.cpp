@@ -38,11 +38,11 @@ void BuildPlayer(SceneObject& root, const Catalogue& catalogue) {
 
     // Beside the camera and not below it: the camera leaves to chase the sniper's bullet.
     SceneObject& hands = AddAtEye(character, "Hands");
-    player.bow = AddBow(hands);
-    player.normalgun = AddPistol(hands);
-    player.grenadegun = AddGrenadeLauncher(hands);
-    player.riflegun = AddRifle(hands);
-    player.sniperGun = AddSniperGun(hands);
+    player.bow = AddBow(hands, camera);
+    player.normalgun = AddPistol(hands, camera);
+    player.grenadegun = AddGrenadeLauncher(hands, camera);
+    player.riflegun = AddRifle(hands, camera);
+    player.sniperGun = AddSniperGun(hands, camera);
 }
 
 }  // namespace Content
