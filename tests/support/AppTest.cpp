@@ -13,6 +13,13 @@ void AppTest::Configure(std::string_view json) {
     options.configFile = folder.Write("config.json", json);
 }
 
+void AppTest::UseDevice(Vec2 screenSize, std::string language) {
+    options.size = screenSize;
+    options.beforeStart = [language = std::move(language)] {
+        DeviceInfo::Current().systemLanguage = language;
+    };
+}
+
 void AppTest::Start() {
     App::Options inEnglish = options;
     inEnglish.beforeStart = [this] {

@@ -24,6 +24,9 @@ protected:
     /// Lays a JSON object over the shipped configuration, from the next start on.
     void Configure(std::string_view json);
 
+    /// From the next start on, a device with that screen, in pixels, and that system language.
+    void UseDevice(Engine::Vec2 screenSize, std::string language);
+
     /// Starts a run and steps it once, so that the start hooks have run.
     void Start();
     void Quit() { app.reset(); }

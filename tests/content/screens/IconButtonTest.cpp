@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/World.h"
-#include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,12 +27,7 @@ void PrintTo(const Setting& setting, std::ostream* out) {
 
 class IconButton : public Testing::GameTest, public testing::WithParamInterface<Setting> {
 protected:
-    void SetUp() override {
-        options.size = GetParam().size;
-        options.beforeStart = [language = std::string(GetParam().language)] {
-            DeviceInfo::Current().systemLanguage = language;
-        };
-    }
+    void SetUp() override { UseDevice(GetParam().size, GetParam().language); }
 
     /// Where the letters and their outline are drawn, in screen pixels, as the text lays itself out.
     static Rect InkOf(const Text& text) {

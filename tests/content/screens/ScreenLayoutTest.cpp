@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/InfiniteScroll.h"
@@ -19,12 +18,7 @@ struct Window {
 
 class ScreenLayout : public Testing::GameTest, public testing::WithParamInterface<Window> {
 protected:
-    void SetUp() override {
-        options.size = GetParam().size;
-        options.beforeStart = [language = std::string(GetParam().language)] {
-            DeviceInfo::Current().systemLanguage = language;
-        };
-    }
+    void SetUp() override { UseDevice(GetParam().size, GetParam().language); }
 
     static Rect Of(const SceneObject& object) { return object.Get<RectTransform>().ScreenRect(); }
     static Rect CaptionOf(const Button& button) { return Of(*Ref(button.Object().FindChild("Label"))); }
